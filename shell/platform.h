@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/refusal.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QSettings;
+class QUrl;
+class QWidget;
+
+namespace orv {
+
+inline const QString kProgramTitle = QStringLiteral("Kestra Orvalin");
+inline const QString kWindowTitle = QStringLiteral("Kestra Orvalin v1.25");
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct FileDialogOptions {
+    QString title;
+    QString filter;        // Qt form: "Description (*.ext)"
+    QString defaultSuffix; // added when the user types a name without one
+};
+
+// Everything the program takes from the desktop: modal questions, the browser, file and print
+// dialogs, the clock, chance, settings and ending the process. Production talks to Qt; tests
+// install a recording stand-in so no test ever waits on a dialog.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
+                                      MessageButtons buttons, const QString& caption) = 0;
+    // Hands an address to the desktop; returns whether the desktop took it.
+    virtual bool openUrl(const QUrl& url) = 0;
+    // Empty when the user cancelled.
+    virtual QString getOpenFileName(QWidget* parent, const FileDialogOptions& options) = 0;
+    virtual QString getSaveFileName(QWidget* parent, const FileDialogOptions& options) = 0;
+    // Lets the user choose and set up a printer; false when cancelled.
+    virtual bool setUpPrinter(QWidget* parent, QPrinter& printer, bool selectionChosen) = 0;
+    virtual QDate currentDate() = 0;
+    // A whole number from lowest to highest, both included, each equally likely.
+    virtual int randomBetween(int lowest, int highest) = 0;
+    virtual std::unique_ptr<QSettings> settings() = 0;
+    // Ends the process once control returns to the event loop.
+    virtual void quit() = 0;
+};
+
+Platform& platform();
+// Installs a stand-in; nullptr puts the production platform back.
+void setPlatform(Platform* replacement);
+
+// The common case: a modal message with the program title as caption.
+MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
+                          MessageButtons buttons = MessageButtons::Ok,
+                          const QString& caption = kProgramTitle);
+
+} // namespace orv

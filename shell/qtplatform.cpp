@@ -1,0 +1,101 @@
+#include "shell/platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QUrl>
+
+namespace orv {
+namespace {
+
+QMessageBox::Icon toQt(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class QtPlatform final : public Platform {
+public:
+    MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
+                              MessageButtons buttons, const QString& caption) override {
+        QMessageBox box(toQt(icon), caption, text,
+                        buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                         : QMessageBox::Ok,
+                        parent);
+        const int answer = box.exec();
+        if (buttons == MessageButtons::Ok)
+            return MessageAnswer::Ok;
+        return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+
+    bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+
+    QString getOpenFileName(QWidget* parent, const FileDialogOptions& options) override {
+        QFileDialog dialog(parent, options.title, QString(), options.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(options.defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
+    }
+
+    QString getSaveFileName(QWidget* parent, const FileDialogOptions& options) override {
+        QFileDialog dialog(parent, options.title, QString(), options.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(options.defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
+    }
+
+    bool setUpPrinter(QWidget* parent, QPrinter& printer, bool selectionChosen) override {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionChosen);
+        printer.setPrintRange(selectionChosen ? QPrinter::Selection : QPrinter::AllPages);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    QDate currentDate() override { return QDate::currentDate(); }
+
+    int randomBetween(int lowest, int highest) override {
+        return QRandomGenerator::global()->bounded(lowest, highest + 1);
+    }
+
+    std::unique_ptr<QSettings> settings() override { return std::make_unique<QSettings>(); }
+
+    void quit() override { QCoreApplication::exit(0); }
+};
+
+Platform* g_replacement = nullptr;
+
+} // namespace
+
+Platform& platform() {
+    static QtPlatform production;
+    return g_replacement ? *g_replacement : production;
+}
+
+void setPlatform(Platform* replacement) {
+    g_replacement = replacement;
+}
+
+MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
+                          MessageButtons buttons, const QString& caption) {
+    return platform().showMessage(parent, text, icon, buttons, caption);
+}
+
+} // namespace orv

@@ -1,0 +1,3 @@
+#include "ui/frmmain.h"
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {}
