@@ -1,0 +1,3 @@
+#include "ui/frmsave.h"
+
+frmSave::frmSave(QWidget* parent) : QDialog(parent) {}
