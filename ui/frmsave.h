@@ -2,9 +2,40 @@
 
 #include <QDialog>
 
-// The report window: the current reading as formatted text, with Save and Print.
-class frmSave : public QDialog {
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+// The report window: the current reading as formatted text, with live web addresses, Save
+// and Print. Composed afresh each time it is created.
+class frmSave final : public QDialog {
     Q_OBJECT
 public:
     explicit frmSave(QWidget* parent = nullptr);
+
+    QTextEdit* RTB = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label8 = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdPrint = nullptr;
+
+public slots:
+    void Form_Load();
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void Form_Unload();
+    void Label1_Click();
+    void Label14_Click();
+    void Label8_Click();
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    QLabel* makeLinkLabel(const char* name, const QString& caption);
 };

@@ -1,10 +1,60 @@
 #include "ui/opencommand.h"
 
+#include "persistence/savedreading.h"
+#include "shell/platform.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QString>
+#include <QWidget>
 
 namespace orv {
+namespace {
 
-void OpenSavedReadingCommand(QWidget*) {}
-void OpenSavedReadingFile(QWidget*, const QString&) {}
+// A drop-down list takes a text only when one of its entries reads exactly so; otherwise it
+// keeps the entry it had.
+void selectEntry(QWidget* mainWindow, const char* listName, const QString& text) {
+    auto* list = mainWindow->findChild<QComboBox*>(QString::fromLatin1(listName));
+    if (!list)
+        return;
+    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        list->setCurrentIndex(index);
+}
+
+} // namespace
+
+void OpenSavedReadingCommand(QWidget* mainWindow) {
+    const QString path = platform().getOpenFileName(
+        mainWindow, {QStringLiteral("Select the source file"),
+                     QStringLiteral("Kestra Free Orvalin (*.orv)"), kSavedReadingSuffix});
+    OpenSavedReadingFile(mainWindow, path);
+}
+
+void OpenSavedReadingFile(QWidget* mainWindow, const QString& path) {
+    // Only the name's last three characters are looked at, with case; a dot is not needed.
+    if (path.size() >= 3 && !path.endsWith(kSavedReadingSuffix, Qt::CaseSensitive)) {
+        showMessage(mainWindow, QStringLiteral("Please Check The File."), MessageIcon::Critical);
+        return;
+    }
+    if (path.isEmpty() || !mainWindow)
+        return;
+    const ReadResult read = readSavedReading(path);
+    if (!read.ok()) {
+        showMessage(mainWindow,
+                    QStringLiteral("The saved reading could not be opened:\n%1\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), read.error),
+                    MessageIcon::Critical);
+        return;
+    }
+    if (auto* name = mainWindow->findChild<QLineEdit*>(QStringLiteral("txtName")))
+        name->setText(read.values.name);
+    selectEntry(mainWindow, "cmbDate", read.values.date);
+    selectEntry(mainWindow, "cmbMonth", read.values.month);
+    selectEntry(mainWindow, "cmbYear", read.values.year);
+    // Generate validates what came in and shows the reading or its message.
+    QMetaObject::invokeMethod(mainWindow, "cmdStavemancy_Click", Qt::DirectConnection);
+}
 
 } // namespace orv

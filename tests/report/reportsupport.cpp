@@ -1,0 +1,56 @@
+#include "reportsupport.h"
+
+#include "engine/birthdetails.h"
+#include "engine/modstavemancy.h"
+#include "engine/signprofile.h"
+#include "engine/sunsign.h"
+#include "ui/modrtb.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+void PrintTo(const TextRun& run, std::ostream* os) {
+    QString text = run.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("<CRLF>"));
+    *os << '{' << '"' << text.toStdString() << "\" " << (run.bold ? "bold " : "regular ")
+        << (run.colour.isValid() ? run.colour.name().toStdString() : std::string("default")) << '}';
+}
+
+namespace {
+
+TextRun runOf(const QString& text, const QTextCharFormat& linked) {
+    const QTextCharFormat format = orv::formatBesideLink(linked);
+    return {text, format.fontWeight() > QFont::Normal,
+            format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                             : QColor()};
+}
+
+} // namespace
+
+QList<TextRun> runsOf(const QTextDocument* document) {
+    QList<TextRun> runs;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block != document->begin())
+            runs.append(runOf(QStringLiteral("\r\n"), block.charFormat()));
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            runs.append(runOf(it.fragment().text(), it.fragment().charFormat()));
+    }
+    return merged(runs);
+}
+
+QList<TextRun> merged(const QList<TextRun>& runs) {
+    QList<TextRun> out;
+    for (const TextRun& run : runs) {
+        if (run.text.isEmpty())
+            continue;
+        if (!out.isEmpty() && out.last().bold == run.bold && out.last().colour == run.colour)
+            out.last().text += run.text;
+        else
+            out.append(run);
+    }
+    return out;
+}

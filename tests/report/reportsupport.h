@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <ostream>
+
+class QTextDocument;
+class QWidget;
+
+// A stretch of report text with one look: its own bold flag and colour (invalid when the
+// text keeps the box's default colour); links are judged by the look beside the link.
+struct TextRun {
+    QString text;
+    bool bold = false;
+    QColor colour;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+void PrintTo(const TextRun& run, std::ostream* os);
+
+// The document as runs; each paragraph break is "\r\n" in the look of the paragraph it starts.
+QList<TextRun> runsOf(const QTextDocument* document);
+
+// Joins neighbouring runs of the same look.
+QList<TextRun> merged(const QList<TextRun>& runs);
+
+// The main window and a reading on the reading window, for the given inputs.
+struct Reading {
+    QString name = QStringLiteral("ANNA");
+    int day = 5;
+    QString month = QStringLiteral("April");
+    int year = 1980;
+};
+
+// The program's windows with a reading on screen, made through Generate.
+class ReadingOnScreen {
+public:
+    explicit ReadingOnScreen(const Reading& reading);
+    ~ReadingOnScreen();
+    QWidget* mainWindow() const;
+    QWidget* readingWindow() const;
+
+private:
+    struct Windows;
+    std::unique_ptr<Windows> windows_;
+};
+
+// Fills the main window's inputs as a user would leave them.
+void enterInputs(QWidget* mainWindow, const Reading& reading);
