@@ -1,3 +1,226 @@
 #include "ui/frmmain.h"
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {}
+#include "engine/birthdetails.h"
+#include "engine/modstavemancy.h"
+#include "engine/signprofile.h"
+#include "engine/sunsign.h"
+#include "shell/modhelp.h"
+#include "shell/platform.h"
+#include "ui/frmabout.h"
+#include "ui/frmdisplay.h"
+#include "ui/opencommand.h"
+#include "ui/readingfill.h"
+#include "ui/twips.h"
+#include "ui/windowstyle.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+frmMain* g_current = nullptr;
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    orv::style::makeFixedWindow(this);
+    setFont(orv::style::verdana(8.25));
+    buildLayout();
+    buildMenus();
+    orv::style::fixClientSize(this, orv::twipRect(0, 0, 7335, 4695).size());
+
+    txtName_->installEventFilter(this);
+    // Generate is also the window's cancel button: Escape runs it wherever the focus is.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, cmdStavemancy_, &QPushButton::click);
+
+    g_current = this;
+    Form_Load();
+    txtName_->setFocus();
+}
+
+frmMain::~frmMain() {
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+frmMain* frmMain::current() {
+    return g_current;
+}
+
+void frmMain::Form_Load() {
+    cmbMonth_->addItems(orv::monthEntries());
+    cmbDate_->addItems(orv::dayEntries());
+    cmbYear_->addItems(orv::yearEntries());
+    cmbDate_->setCurrentIndex(0);
+    cmbMonth_->setCurrentIndex(0);
+    cmbYear_->setCurrentIndex(0);
+}
+
+void frmMain::cmdStavemancy_Click() {
+    if (!ValidateBirthDetails())
+        return;
+    modStavemancy::strName = txtName_->text().trimmed();
+    modStavemancy::intYear = qint16(cmbYear_->currentText().trimmed().toInt());
+    modStavemancy::strMonth = cmbMonth_->currentText().trimmed();
+    modStavemancy::intDate = qint16(cmbDate_->currentText().trimmed().toInt());
+    FindSunSign();
+    if (const orv::SignProfile* profile = orv::profileForSign(modStavemancy::strSunSign))
+        orv::fillReadingWindow(*frmDisplay::current(true), *profile);
+    hide();
+    frmDisplay::current(true)->show();
+}
+
+void frmMain::mnuGenerateStavemancy_Click() {
+    cmdStavemancy_Click();
+}
+
+void frmMain::cmdOpen_Click() {
+    orv::OpenSavedReadingCommand(this);
+}
+
+void frmMain::mnuPreviouslySavedStavemancy_Click() {
+    cmdOpen_Click();
+}
+
+void frmMain::cmdExit_Click() {
+    close();
+}
+
+void frmMain::mnuExit_Click() {
+    cmdExit_Click();
+}
+
+void frmMain::Label61_Click() {
+    orv::OpenWebPage(QStringLiteral("home-page"));
+}
+
+void frmMain::lblFullBrand_Click() {
+    orv::OpenWebPage(QStringLiteral("fully-branded"));
+}
+
+void frmMain::lblCobrand_Click() {
+    orv::OpenWebPage(QStringLiteral("co-brand"));
+}
+
+void frmMain::mnuOnline_Click() {
+    orv::OpenWebPage(QStringLiteral("help-web-page"));
+}
+
+void frmMain::mnuVisit_Click() {
+    orv::OpenWebPage(QStringLiteral("home-page"));
+}
+
+void frmMain::mnuUpdate_Click() {
+    orv::OpenWebPage(QStringLiteral("download-web-page"));
+}
+
+void frmMain::mnuDonate_Click() {
+    orv::OpenWebPage(QStringLiteral("donate"));
+}
+
+void frmMain::mnuMakeMoneyOnline_Click() {
+    orv::OpenWebPage(QStringLiteral("fully-branded"));
+}
+
+void frmMain::mnuAbout_Click() {
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmMain::Form_Unload() {
+    if (g_current == this)
+        g_current = nullptr;
+    if (!orv::isEndingProgram())
+        orv::ShowExitScreen();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Form_Unload();
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+    // A focused push button takes Enter itself; anywhere else Enter means Generate.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        cmdStavemancy_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    if (!shownBefore_ && !event->spontaneous()) {
+        shownBefore_ = true;
+        orv::style::centreOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
+}
+
+bool frmMain::ValidateBirthDetails() {
+    const auto refusal =
+        orv::validateBirthDetails(txtName_->text(), cmbYear_->currentText(),
+                                  cmbMonth_->currentIndex(), cmbDate_->currentIndex());
+    if (!refusal)
+        return true;
+    orv::showMessage(this, refusal->text, refusal->icon);
+    if (refusal->focusName)
+        txtName_->setFocus();
+    return false;
+}
+
+void frmMain::FindSunSign() {
+    const QString sign = orv::sunSignFor(cmbMonth_->currentIndex(), cmbDate_->currentIndex());
+    if (!sign.isEmpty())
+        modStavemancy::strSunSign = sign;
+}
+
+void frmMain::txtName_KeyPress(int& KeyAscii) {
+    const orv::KeyFilterResult result = orv::filterNameKey(KeyAscii);
+    if (result.refusal)
+        orv::showMessage(this, result.refusal->text, result.refusal->icon);
+    KeyAscii = result.code;
+}
+
+// Every typed character goes through the name filter; keys that type nothing (arrows, Home,
+// Delete) and the keys the window handles itself (Tab, Escape) are left alone.
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != txtName_ || event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        break;
+    }
+    if (key->text().isEmpty())
+        return false;
+    // Alt with a key is an access key, never a character.
+    if ((key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier)
+        return true;
+
+    QString typed;
+    for (const QChar character : key->text()) {
+        int code = character.unicode();
+        txtName_KeyPress(code);
+        if (code == 0)
+            return true;
+        typed.append(QChar(code));
+    }
+    if (typed == key->text())
+        return false;
+    QKeyEvent changed(QEvent::KeyPress, key->key(), key->modifiers(), typed, key->isAutoRepeat(),
+                      quint16(key->count()));
+    QCoreApplication::sendEvent(txtName_, &changed);
+    return true;
+}

@@ -2,8 +2,60 @@
 
 #include <QMainWindow>
 
-class frmMain : public QMainWindow {
+class LinkLabel;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// The main window: the name and date of birth, Generate, Open, Exit, the menus and the maker's
+// offers. Hidden, never closed, while a reading is on screen, so its inputs survive.
+class frmMain final : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The live main window, or nullptr once it is closed.
+    static frmMain* current();
+
+public slots:
+    void Form_Load();
+    void cmdStavemancy_Click();
+    void mnuGenerateStavemancy_Click();
+    void cmdOpen_Click();
+    void mnuPreviouslySavedStavemancy_Click();
+    void cmdExit_Click();
+    void mnuExit_Click();
+    void Label61_Click();
+    void lblFullBrand_Click();
+    void lblCobrand_Click();
+    void mnuOnline_Click();
+    void mnuVisit_Click();
+    void mnuUpdate_Click();
+    void mnuDonate_Click();
+    void mnuMakeMoneyOnline_Click();
+    void mnuAbout_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    void buildMenus();
+    void Form_Unload();
+    bool ValidateBirthDetails();
+    void FindSunSign();
+    void txtName_KeyPress(int& KeyAscii);
+
+    QLineEdit* txtName_ = nullptr;
+    QComboBox* cmbDate_ = nullptr;
+    QComboBox* cmbMonth_ = nullptr;
+    QComboBox* cmbYear_ = nullptr;
+    QPushButton* cmdStavemancy_ = nullptr;
+    QPushButton* cmdOpen_ = nullptr;
+    QPushButton* cmdExit_ = nullptr;
+    bool shownBefore_ = false;
 };

@@ -1,0 +1,157 @@
+// The main window's controls, menus and keyboard order.
+#include "ui/frmmain.h"
+
+#include "ui/controls.h"
+#include "ui/linklabel.h"
+#include "ui/offertexts.h"
+#include "ui/twips.h"
+#include "ui/windowstyle.h"
+#include "ui/wrapbutton.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <tuple>
+
+using namespace orv;
+namespace c = orv::controls;
+namespace s = orv::style;
+
+namespace {
+
+// The name field and the date lists: light green with dark teal bold text.
+void styleInput(QWidget* input, const char* name, QRect geometry) {
+    input->setObjectName(QString::fromLatin1(name));
+    input->setFont(s::verdana(8.25, true));
+    QPalette palette = input->palette();
+    for (auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        palette.setColor(role, s::kLightGreen);
+    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(role, s::kDarkTeal);
+    input->setPalette(palette);
+    input->setGeometry(geometry);
+}
+
+QComboBox* dateList(QWidget* parent, const char* name, QRect geometry) {
+    auto* list = new QComboBox(parent);
+    styleInput(list, name, geometry);
+    return list;
+}
+
+} // namespace
+
+void frmMain::buildLayout() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("frmMainClient"));
+    s::setBackground(client, s::kLightGreen);
+    setCentralWidget(client);
+
+    QWidget* frame2 = c::panel(client, "Frame2", twipRect(0, 0, 7335, 615), s::kLightOrange);
+    connect(c::linkLabel(frame2, "Label61", forumBannerText(), twipRect(75, 120, 7140, 585), 9,
+                         s::kDarkGreen, Qt::AlignHCenter | Qt::AlignTop),
+            &LinkLabel::clicked, this, &frmMain::Label61_Click);
+
+    QWidget* frame1 = c::panel(client, "Frame1", twipRect(0, 600, 7335, 2415), s::kLightGreen);
+    c::boxLabel(frame1, "Label7",
+                QStringLiteral("Welcome to Kestra Orvalin. This software aims to give you a better "
+                               "idea about the relationship of your sun sign with the Tarot Cards "
+                               "and Runes Stones."),
+                twipRect(600, 120, 6375, 615), s::verdana(8.25, true), s::kBlue,
+                Qt::AlignHCenter | Qt::AlignTop);
+
+    cmdOpen_ = new WrapButton(
+        QStringLiteral("Click Here To Open Previously Saved Orvalin Interpretation"), frame1);
+    cmdOpen_->setObjectName(QStringLiteral("cmdOpen"));
+    cmdOpen_->setFont(s::verdana(9, true));
+    QPalette silver = cmdOpen_->palette();
+    silver.setColor(QPalette::Button, s::kSilver);
+    cmdOpen_->setPalette(silver);
+    cmdOpen_->setGeometry(twipRect(120, 840, 1575, 1455));
+
+    auto* frame3 = new QGroupBox(QStringLiteral("Enter Your Details"), frame1);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    frame3->setFont(s::verdana(8.25, true));
+    s::setBackground(frame3, s::kLightOrange);
+    s::setForeground(frame3, s::kBlack);
+    frame3->setGeometry(twipRect(1800, 840, 5415, 1455));
+
+    const QFont bold = s::verdana(8.25, true);
+    const QFont underlined = s::verdana(8.25, false, true);
+    c::label(frame3, "Label1", QStringLiteral("Name:-"), twipPoint(120, 360), bold, s::kBlack);
+    txtName_ = new QLineEdit(frame3);
+    styleInput(txtName_, "txtName", twipRect(1680, 240, 3615, 375));
+    c::label(frame3, "Label4", QStringLiteral("Date"), twipPoint(1800, 720), underlined, s::kBlack);
+    c::label(frame3, "Label5", QStringLiteral("Month"), twipPoint(3000, 720), underlined,
+             s::kBlack);
+    c::label(frame3, "Label6", QStringLiteral("Year"), twipPoint(4560, 720), underlined, s::kBlack);
+    c::label(frame3, "Label3", QStringLiteral("Date Of Birth:-"), twipPoint(120, 1080), bold,
+             s::kBlack);
+    cmbDate_ = dateList(frame3, "cmbDate", twipRect(1680, 960, 735, 315));
+    cmbMonth_ = dateList(frame3, "cmbMonth", twipRect(2520, 960, 1575, 315));
+    cmbYear_ = dateList(frame3, "cmbYear", twipRect(4200, 960, 1095, 315));
+
+    cmdStavemancy_ =
+        c::button(client, "cmdStavemancy", QStringLiteral("Generate My &Orvalin Reading"),
+                  twipRect(10, 3195, 4935, 585), 8.25);
+    cmdExit_ = c::button(client, "cmdExit", QStringLiteral("&Exit"),
+                         twipRect(5100, 3195, 2220, 585), 8.25);
+    // Enter presses the button that has the focus; elsewhere it runs Generate (keyPressEvent).
+    for (QPushButton* b : {cmdStavemancy_, cmdOpen_, cmdExit_})
+        b->setAutoDefault(true);
+    cmdStavemancy_->setDefault(true);
+
+    QWidget* frame5 = c::panel(client, "Frame5", twipRect(0, 3840, 7335, 855), s::kLightOrange);
+    // The two offers share one place; the one created last is in front until start-up picks.
+    const QRect offer = twipRect(120, 165, 7065, 615);
+    for (auto [name, text, handler] :
+         {std::tuple{"lblCobrand", kCoBrandOffer, &frmMain::lblCobrand_Click},
+          std::tuple{"lblFullBrand", kFullBrandOffer, &frmMain::lblFullBrand_Click}}) {
+        LinkLabel* label = c::linkLabel(frame5, name, text, offer, 8.25, s::kBlue,
+                                        Qt::AlignHCenter | Qt::AlignTop);
+        s::setBackground(label, s::buttonFace());
+        connect(label, &LinkLabel::clicked, this, handler);
+    }
+
+    connect(cmdStavemancy_, &QPushButton::clicked, this, &frmMain::cmdStavemancy_Click);
+    connect(cmdOpen_, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+    connect(cmdExit_, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+
+    setTabOrder(txtName_, cmbDate_);
+    setTabOrder(cmbDate_, cmbMonth_);
+    setTabOrder(cmbMonth_, cmbYear_);
+    setTabOrder(cmbYear_, cmdStavemancy_);
+    setTabOrder(cmdStavemancy_, cmdOpen_);
+    setTabOrder(cmdOpen_, cmdExit_);
+}
+
+void frmMain::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("frmMainMenu"));
+
+    QMenu* file = c::menu(bar, "mnuFile", QStringLiteral("&File"));
+    c::item(file, this, "mnuPreviouslySavedStavemancy",
+            QStringLiteral("Open Previously Saved Orvalin Interpretation"),
+            &frmMain::mnuPreviouslySavedStavemancy_Click);
+    c::item(file, this, "mnuGenerateStavemancy", QStringLiteral("Generate My &Orvalin Reading"),
+            &frmMain::mnuGenerateStavemancy_Click);
+    c::item(file, this, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
+
+    QMenu* help = c::menu(bar, "mnuHelp", QStringLiteral("&Help"));
+    c::item(help, this, "mnuOnline", QStringLiteral("&Online Help"), &frmMain::mnuOnline_Click);
+    c::item(help, this, "mnuVisit", QStringLiteral("&Visit Us Online"), &frmMain::mnuVisit_Click);
+    c::separator(help, "mnuHelp1");
+    c::item(help, this, "mnuUpdate", QStringLiteral("Check for Software &Update"),
+            &frmMain::mnuUpdate_Click);
+    c::separator(help, "mnuHelp2");
+    c::item(help, this, "mnuAbout", QStringLiteral("&About Software"), &frmMain::mnuAbout_Click);
+
+    c::item(bar, this, "mnuDonate", QStringLiteral("&Donate"), &frmMain::mnuDonate_Click);
+    // Switched off for good: shown greyed so the menu bar reads as it always has.
+    c::item(bar, this, "mnuMakeMoneyOnline", QStringLiteral("Make Money &Online"),
+            &frmMain::mnuMakeMoneyOnline_Click)
+        ->setEnabled(false);
+}

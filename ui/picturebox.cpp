@@ -1,0 +1,34 @@
+#include "ui/picturebox.h"
+
+#include "ui/windowstyle.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    orv::style::setBackground(this, orv::style::kLightGreen);
+    orv::style::setForeground(this, orv::style::kBlack);
+    // Pictures stay in the keyboard order so a screen reader can stop on each one.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+    picture_ = picture;
+    setPixmap(QPixmap::fromImage(picture));
+    resize(picture.size() + QSize(2 * frameWidth(), 2 * frameWidth()));
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Show where the keyboard is, inside the border.
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::WindowText));
+    pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+}

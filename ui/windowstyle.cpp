@@ -1,0 +1,68 @@
+#include "ui/windowstyle.h"
+
+#include "engine/imagecatalog.h"
+#include "shell/platform.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace orv::style {
+
+QColor buttonFace() {
+    return QApplication::palette().color(QPalette::Active, QPalette::Button);
+}
+
+QFont verdana(qreal points, bool bold, bool underline) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setForeground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void makeFixedWindow(QWidget* window) {
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(kWindowTitle);
+    window->setWindowIcon(programIcon());
+}
+
+void fixClientSize(QMainWindow* window, QSize client) {
+    window->centralWidget()->setFixedSize(client);
+    int menuHeight = 0;
+    if (QMenuBar* bar = window->menuBar(); bar && !bar->isNativeMenuBar()) {
+        menuHeight = bar->heightForWidth(client.width());
+        if (menuHeight <= 0)
+            menuHeight = bar->sizeHint().height();
+    }
+    window->setFixedSize(client.width(), client.height() + menuHeight);
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size().expandedTo(window->size());
+    window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+} // namespace orv::style
