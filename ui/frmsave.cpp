@@ -5,12 +5,14 @@
 #include "persistence/savedreading.h"
 #include "shell/modhelp.h"
 #include "shell/platform.h"
+#include "ui/frmdisplay.h"
+#include "ui/frmmain.h"
 #include "ui/modrtb.h"
 #include "ui/reportcomposer.h"
 #include "ui/reportprint.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -36,20 +38,6 @@ QFont faceOf(const QString& family, qreal points, bool bold = false) {
 }
 
 const QString kVerdana = QStringLiteral("Verdana");
-
-// The window that holds a control of this name: the one that opened the report if it does,
-// else any open window of the program.
-const QWidget* windowHolding(const QWidget* opener, const char* controlName) {
-    const QString name = QString::fromLatin1(controlName);
-    if (opener && opener->window()->findChild<QWidget*>(name))
-        return opener->window();
-    const auto windows = QApplication::topLevelWidgets();
-    for (const QWidget* window : windows) {
-        if (window->findChild<QWidget*>(name))
-            return window;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -114,7 +102,8 @@ void frmSave::buildControls() {
         "Label8", QStringLiteral("Home Business Opportunity. Start your own Internet business and "
                                  "make money online. Get this software fully branded for your "
                                  "website. Click here for more details."));
-    Label8->setGeometry(twips(0, 6960, 7665, 615));
+    // Laid out one pixel taller than the window; it ends with the window instead.
+    Label8->setGeometry(twips(0, 6960, 7665, 7560 - 6960));
     Label8->setWordWrap(true);
 
     setTabOrder(RTB, cmdPrint);
@@ -164,9 +153,7 @@ void frmSave::showEvent(QShowEvent* event) {
 
 void frmSave::Form_Load() {
     orv::HookRichTextLinks(RTB, this);
-    const QWidget* reading = windowHolding(parentWidget(), "lblCorrespondingRuneStone");
-    const QWidget* main = windowHolding(nullptr, "cmbMonth");
-    orv::composeReport(RTB, orv::readReportSources(reading, main));
+    orv::composeReport(RTB, orv::readReportSources(frmDisplay::current(), frmMain::current()));
     RTB->moveCursor(QTextCursor::Start);
 }
 

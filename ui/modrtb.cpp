@@ -21,6 +21,16 @@ constexpr int kIsDetectedLink = QTextFormat::UserProperty + 0x4b31;
 constexpr int kBaseForeground = kIsDetectedLink + 1;
 constexpr int kBaseUnderline = kIsDetectedLink + 2;
 
+// The same properties in one fixed order, so that equal looks compare equal and neighbouring
+// text of one look stays one fragment.
+QTextCharFormat canonical(const QTextCharFormat& format) {
+    QTextCharFormat out;
+    const QMap<int, QVariant> properties = format.properties();
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        out.setProperty(it.key(), it.value());
+    return out;
+}
+
 QTextCharFormat linkFormat(QTextCharFormat format, const QString& href, const QColor& colour) {
     if (!format.hasProperty(kIsDetectedLink)) {
         format.setProperty(kIsDetectedLink, true);
@@ -32,7 +42,7 @@ QTextCharFormat linkFormat(QTextCharFormat format, const QString& href, const QC
     format.setAnchorHref(href);
     format.setFontUnderline(true);
     format.setForeground(colour);
-    return format;
+    return canonical(format);
 }
 
 QTextCharFormat plainFormat(QTextCharFormat format) {
@@ -48,7 +58,7 @@ QTextCharFormat plainFormat(QTextCharFormat format) {
     // An anchor that came in by other means (pasted rich text) is never followed.
     format.setAnchor(false);
     format.clearProperty(QTextFormat::AnchorHref);
-    return format;
+    return canonical(format);
 }
 
 void setFormat(QTextDocument* document, int from, int to, const QTextCharFormat& format) {
@@ -60,14 +70,17 @@ void setFormat(QTextDocument* document, int from, int to, const QTextCharFormat&
     cursor.endEditBlock();
 }
 
+// A format to give a stretch of text, gathered first: formatting merges the fragments that
+// are being walked.
+struct Change {
+    int from, to;
+    QTextCharFormat format;
+};
+
 // Brings one paragraph's link formats in line with the addresses it now holds.
 void markBlock(QTextDocument* document, const QTextBlock& block, const QColor& colour) {
     const QString text = block.text();
     const QList<WebAddressSpan> spans = findWebAddresses(text);
-    struct Change {
-        int from, to;
-        QTextCharFormat format;
-    };
     QList<Change> changes;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
@@ -106,7 +119,10 @@ void markBlock(QTextDocument* document, const QTextBlock& block, const QColor& c
 class LinkHook final : public QObject {
 public:
     explicit LinkHook(QTextEdit* box)
-        : QObject(box), box_(box), restingShape_(box->viewport()->cursor().shape()) {
+        : QObject(box), box_(box), restingShape_(box->viewport()->cursor().shape()),
+          wasTracking_(box->viewport()->hasMouseTracking()) {
+        // The pointer must be followed without a button down to show the hand over links.
+        box->viewport()->setMouseTracking(true);
         box->viewport()->installEventFilter(this);
         connect(box->document(), &QTextDocument::contentsChange, this, &LinkHook::onChange);
         onChange(0, 0, box->document()->characterCount());
@@ -116,17 +132,20 @@ public:
         box_->viewport()->removeEventFilter(this);
         disconnect(box_->document(), nullptr, this, nullptr);
         box_->viewport()->setCursor(restingShape_);
+        box_->viewport()->setMouseTracking(wasTracking_);
         // Without detection the addresses are plain text again.
         QTextDocument* document = box_->document();
+        QList<Change> links;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (fragment.charFormat().isAnchor())
-                    setFormat(document, fragment.position(),
-                              fragment.position() + fragment.length(),
-                              plainFormat(fragment.charFormat()));
+                const QTextFragment f = it.fragment();
+                if (f.charFormat().isAnchor())
+                    links.append(
+                        {f.position(), f.position() + f.length(), plainFormat(f.charFormat())});
             }
         }
+        for (const Change& link : links)
+            setFormat(document, link.from, link.to, link.format);
     }
 
     QTextEdit* box() const { return box_; }
@@ -184,6 +203,7 @@ private:
 
     QTextEdit* box_;
     Qt::CursorShape restingShape_;
+    bool wasTracking_;
     bool busy_ = false;
 };
 

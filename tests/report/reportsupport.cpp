@@ -1,13 +1,11 @@
 #include "reportsupport.h"
 
-#include "engine/birthdetails.h"
 #include "engine/modstavemancy.h"
-#include "engine/signprofile.h"
-#include "engine/sunsign.h"
+#include "ui/frmdisplay.h"
+#include "ui/frmmain.h"
 #include "ui/modrtb.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -53,4 +51,36 @@ QList<TextRun> merged(const QList<TextRun>& runs) {
             out.append(run);
     }
     return out;
+}
+
+ReadingOnScreen::ReadingOnScreen(const Reading& reading) : main_(new frmMain) {
+    modStavemancy::reset();
+    main_->show();
+    enterInputs(main_, reading);
+    main_->cmdStavemancy_Click();
+}
+
+ReadingOnScreen::~ReadingOnScreen() {
+    // Deleted, not closed: closing would take the program's way out.
+    delete frmDisplay::current();
+    delete main_.data();
+}
+
+QWidget* ReadingOnScreen::mainWindow() const {
+    return main_;
+}
+
+QWidget* ReadingOnScreen::readingWindow() const {
+    return frmDisplay::current();
+}
+
+void enterInputs(QWidget* mainWindow, const Reading& reading) {
+    mainWindow->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(reading.name);
+    const auto pick = [mainWindow](const char* list, const QString& text) {
+        auto* box = mainWindow->findChild<QComboBox*>(QString::fromLatin1(list));
+        box->setCurrentIndex(box->findText(text));
+    };
+    pick("cmbDate", QString::number(reading.day));
+    pick("cmbMonth", reading.month);
+    pick("cmbYear", QString::number(reading.year));
 }

@@ -4,9 +4,11 @@
 #include <QList>
 #include <QString>
 
-#include <memory>
+#include <QPointer>
+
 #include <ostream>
 
+class frmMain;
 class QTextDocument;
 class QWidget;
 
@@ -34,17 +36,18 @@ struct Reading {
     int year = 1980;
 };
 
-// The program's windows with a reading on screen, made through Generate.
+// The program's main window with a reading on screen, made through Generate.
 class ReadingOnScreen {
 public:
     explicit ReadingOnScreen(const Reading& reading);
     ~ReadingOnScreen();
+    ReadingOnScreen(const ReadingOnScreen&) = delete;
+    ReadingOnScreen& operator=(const ReadingOnScreen&) = delete;
     QWidget* mainWindow() const;
-    QWidget* readingWindow() const;
+    QWidget* readingWindow() const; // nullptr when Generate refused the inputs
 
 private:
-    struct Windows;
-    std::unique_ptr<Windows> windows_;
+    QPointer<frmMain> main_;
 };
 
 // Fills the main window's inputs as a user would leave them.
