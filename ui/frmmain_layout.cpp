@@ -150,8 +150,10 @@ void frmMain::buildMenus() {
     c::item(help, this, "mnuAbout", QStringLiteral("&About Software"), &frmMain::mnuAbout_Click);
 
     c::item(bar, this, "mnuDonate", QStringLiteral("&Donate"), &frmMain::mnuDonate_Click);
-    // Switched off for good: shown greyed so the menu bar reads as it always has.
-    c::item(bar, this, "mnuMakeMoneyOnline", QStringLiteral("Make Money &Online"),
+    // Switched off for good: shown greyed so the menu bar reads as it always has. Its access
+    // key is dropped here because a menu bar keeps Alt+O even for a greyed command, which would
+    // leave Alt+O (Generate My &Orvalin Reading) ambiguous.
+    c::item(bar, this, "mnuMakeMoneyOnline", QStringLiteral("Make Money Online"),
             &frmMain::mnuMakeMoneyOnline_Click)
         ->setEnabled(false);
 }

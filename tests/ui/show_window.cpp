@@ -1,0 +1,36 @@
+// Shows one window of the program for a given time, so it can be looked at or photographed:
+//   ui_show_window main|reading|planet|about [seconds]
+#include "ui/frmabout.h"
+#include "ui/frmdisplay.h"
+#include "ui/frmmain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("main");
+    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3;
+
+    auto* main = new frmMain;
+    main->show();
+    if (which != QStringLiteral("main")) {
+        main->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANNA"));
+        main->findChild<QComboBox*>(QStringLiteral("cmbDate"))->setCurrentIndex(4);
+        main->findChild<QComboBox*>(QStringLiteral("cmbMonth"))->setCurrentIndex(3);
+        main->findChild<QComboBox*>(QStringLiteral("cmbYear"))->setCurrentIndex(80);
+        main->cmdStavemancy_Click();
+    }
+    if (which == QStringLiteral("planet"))
+        frmDisplay::current()->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    if (which == QStringLiteral("about")) {
+        auto* about = new frmAbout(main);
+        about->show();
+    }
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    return app.exec();
+}

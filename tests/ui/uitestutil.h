@@ -1,0 +1,137 @@
+#pragma once
+
+// Shared helpers for the window tests: a fresh main window per test, reaching controls by name,
+// running a modal window from a timer, and leaving no window behind.
+
+#include "engine/modstavemancy.h"
+#include "support/fakeplatform.h"
+#include "support/printers.h"
+#include "ui/frmdisplay.h"
+#include "ui/frmmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace uitest {
+
+template <typename T = QWidget> T* child(const QObject* window, const char* name) {
+    T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(found, nullptr) << "no control named " << name;
+    return found;
+}
+
+inline QAction* action(const QObject* window, const char* name) {
+    return child<QAction>(window, name);
+}
+
+// The page key of an address the program opened, or "" when it is not one of the maker's pages.
+inline QString pageKey(const QUrl& url) {
+    if (url.scheme() != QStringLiteral("https") ||
+        url.host() != QStringLiteral("www.kestraorvalin.com"))
+        return {};
+    return QUrlQuery(url).queryItemValue(QStringLiteral("page"));
+}
+
+inline void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Deletes every window still open and checks nothing is left on screen.
+inline void closeAllWindows() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            windows.append(w);
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
+    flushDeletes();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << "left open: " << w->objectName().toStdString();
+}
+
+// Whether the way out of the program was taken: the exit screen is up, or (before it exists)
+// the program was told to end.
+inline bool exitScreenShown(const FakePlatform& fake) {
+    if (fake.quitCount > 0)
+        return true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QStringLiteral("frmExitScreen"))
+            return true;
+    return false;
+}
+
+// Runs `open`, which shows a modal window and waits; `inside` gets that window while it is up.
+// Whatever `inside` leaves open is closed so a failing test cannot hang.
+inline void whileModal(const std::function<void()>& open,
+                       const std::function<void(QWidget* modal)>& inside) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        QWidget* modal = QApplication::activeModalWidget();
+        EXPECT_NE(modal, nullptr) << "no modal window came up";
+        if (!modal)
+            return;
+        QPointer<QWidget> guard(modal);
+        inside(modal);
+        if (guard && guard->isVisible()) {
+            ADD_FAILURE() << "modal window still open";
+            guard->close();
+            guard->hide();
+        }
+    });
+    open();
+    EXPECT_TRUE(ran) << "nothing was shown modally";
+}
+
+// A main window fresh from start-up, shown and active, with the stand-in desktop.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        modStavemancy::reset();
+        main = new frmMain;
+        main->show();
+        activate(main);
+    }
+    void TearDown() override { closeAllWindows(); }
+
+    static void activate(QWidget* window) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    QLineEdit* txtName() const { return child<QLineEdit>(main, "txtName"); }
+    QComboBox* list(const char* name) const { return child<QComboBox>(main, name); }
+
+    // Types a name and picks a date the way a user does; month is 1-based.
+    void enter(const char* name, int day, int month, int year) {
+        txtName()->clear();
+        QTest::keyClicks(txtName(), QString::fromLatin1(name));
+        list("cmbDate")->setCurrentText(QString::number(day));
+        list("cmbMonth")->setCurrentIndex(month - 1);
+        list("cmbYear")->setCurrentText(QString::number(year));
+    }
+
+    frmDisplay* generate() {
+        child<QPushButton>(main, "cmdStavemancy")->click();
+        return frmDisplay::current();
+    }
+
+    FakePlatform fake;
+    QPointer<frmMain> main;
+};
+
+} // namespace uitest
