@@ -1,13 +1,17 @@
 #include "shell/modhelp.h"
 
 #include "shell/platform.h"
+#include "ui/frmexitscreen.h"
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 namespace orv {
 namespace {
 bool g_ending = false;
+bool g_ended = false;
 } // namespace
 
 QUrl pageAddress(const QString& pageKey) {
@@ -19,25 +23,37 @@ void OpenWebPage(const QString& pageKey) {
 }
 
 void ShowExitScreen() {
-    // Until the exit screen exists the way out ends the program at once.
-    EndProgram();
+    frmExitScreen::showExitScreen();
 }
 
 void EndProgram() {
     if (g_ending)
         return;
     g_ending = true;
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->isWindow())
+    // Closing one window may delete others (children, windows that delete themselves), so
+    // every window is held weakly and skipped once gone.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows.append(window);
+    for (const QPointer<QWidget>& window : windows) {
+        if (window)
             window->close();
     }
+    g_ended = true;
     platform().quit();
     g_ending = false;
 }
 
 bool isEndingProgram() {
     return g_ending;
+}
+
+bool hasProgramEnded() {
+    return g_ended;
+}
+
+void clearProgramEnded() {
+    g_ended = false;
 }
 
 } // namespace orv

@@ -27,4 +27,9 @@ void EndProgram();
 // True while EndProgram is closing windows, so their close handling can stand aside.
 bool isEndingProgram();
 
+// True once EndProgram has run in this start, so start-up knows not to enter the event loop
+// (ending before the loop runs cannot be done by leaving it). A new start clears it.
+bool hasProgramEnded();
+void clearProgramEnded();
+
 } // namespace orv

@@ -1,12 +1,19 @@
 #include "shell/startup.h"
 
+#include "shell/commandline.h"
+#include "shell/modhelp.h"
 #include "shell/platform.h"
+#include "shell/singleinstance.h"
+#include "shell/updatereminder.h"
 #include "ui/frmmain.h"
+#include "ui/opencommand.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace orv {
 namespace {
@@ -24,9 +31,71 @@ bool displayAvailable() {
 #endif
 }
 
+void setApplicationNames() {
+    // The settings store is keyed by these: ~/.config/Kestra Orvalin/ on Linux, the
+    // current user's registry on Windows.
+    QCoreApplication::setApplicationName(QStringLiteral("kestra-orvalin"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestra Orvalin"));
+    QCoreApplication::setApplicationVersion(kProgramVersion);
+}
+
+QStringList rawArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// --help and --version must answer without a display, so they are handled before the
+// windowing toolkit starts.
+std::optional<int> answerOnTerminal(int argc, char* argv[]) {
+    const CommandLine line = parseCommandLine(rawArguments(argc, argv));
+    if (line.action != CommandLine::Action::Help && line.action != CommandLine::Action::Version)
+        return std::nullopt;
+    QCoreApplication core(argc, argv);
+    setApplicationNames();
+    const QString text = line.action == CommandLine::Action::Help ? helpText() : versionText();
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return 0;
+}
+
+void bringOfferForward(frmMain* main) {
+    // An odd draw shows the co-branding offer, an even one the full-branding offer.
+    const int draw = platform().randomBetween(1, 6);
+    const QString name = draw % 2 ? QStringLiteral("lblCobrand") : QStringLiteral("lblFullBrand");
+    if (auto* label = main->findChild<QWidget*>(name))
+        label->raise();
+}
+
 } // namespace
 
+frmMain* startProgram(const StartOptions& options) {
+    clearProgramEnded();
+    const QString lockPath =
+        options.instanceLockPath.isEmpty() ? defaultInstanceLockPath() : options.instanceLockPath;
+    if (claimSingleInstance(lockPath) == InstanceClaim::AlreadyRunning) {
+        // The running copy is left alone: not raised, not told anything.
+        showMessage(nullptr, QStringLiteral("Application is already running"),
+                    MessageIcon::Information);
+        EndProgram();
+        return nullptr;
+    }
+
+    UpdateReminder();
+
+    // The main window centres itself the first time it is shown.
+    auto* main = new frmMain;
+    main->show();
+    bringOfferForward(main);
+
+    if (!options.readingPath.isEmpty())
+        OpenSavedReadingFile(main, options.readingPath);
+    return main;
+}
+
 int runProgram(int argc, char* argv[]) {
+    if (const auto answered = answerOnTerminal(argc, argv))
+        return *answered;
     if (!displayAvailable()) {
         std::fputs("kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are "
                    "not set); start it from a desktop session.\n",
@@ -34,13 +103,31 @@ int runProgram(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kestra-orvalin"));
-    QApplication::setOrganizationName(QStringLiteral("Kestra Orvalin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.25"));
+    setApplicationNames();
+    // Only EndProgram ends the run: the exit screen must be able to appear after the reading
+    // window closes while the main window is hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    auto* main = new frmMain;
-    main->show();
-    return app.exec();
+    // The toolkit has taken its own options out of the arguments by now.
+    const CommandLine line = parseCommandLine(QCoreApplication::arguments());
+    if (line.action == CommandLine::Action::Error) {
+        std::fprintf(stderr, "kestra-orvalin: %s\n", line.message.toLocal8Bit().constData());
+        return 2;
+    }
+
+    startProgram({QString(), line.readingPath});
+    const int code = hasProgramEnded() ? 0 : app.exec();
+
+    // Windows still loaded (hidden ones included) go before the application object does.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget())
+            windows.append(window);
+    }
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+    releaseSingleInstance();
+    return code;
 }
 
 } // namespace orv

@@ -1,8 +1,23 @@
 #pragma once
 
+#include <QString>
+
+class frmMain;
+
 namespace orv {
 
-// The program's entry: checks for a display, starts the application and runs it to the end.
+struct StartOptions {
+    QString instanceLockPath; // empty: the per-user default
+    QString readingPath;      // a saved reading to open once the main window is up
+};
+
+// The start-up sequence without the event loop: one-instance test, update reminder, main
+// window, offer label. Returns the main window, or nullptr when another copy is running (the
+// program has then been ended through EndProgram). The caller owns the window.
+frmMain* startProgram(const StartOptions& options);
+
+// The program's entry: answers --help and --version, checks for a display, starts the
+// application and runs it to the end.
 int runProgram(int argc, char* argv[]);
 
 } // namespace orv

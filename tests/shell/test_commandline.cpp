@@ -1,0 +1,87 @@
+#include "shell/commandline.h"
+#include "support/printers.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = orv::CommandLine::Action;
+
+TEST(CommandLine, ReadsOneReadingOrAnswersOnTheTerminal) {
+    struct Case {
+        QStringList arguments;
+        Action action;
+        QString path;
+    };
+    const QString program = QStringLiteral("kestra-orvalin");
+    const Case cases[] = {
+        {{program}, Action::Run, {}},
+        {{program, QStringLiteral("/home/ann/ann.orv")},
+         Action::Run,
+         QStringLiteral("/home/ann/ann.orv")},
+        {{program, QStringLiteral("ann.orv")}, Action::Run, QDir::current().filePath("ann.orv")},
+        {{program, QStringLiteral("--version")}, Action::Version, {}},
+        {{program, QStringLiteral("-v")}, Action::Version, {}},
+        {{program, QStringLiteral("--help")}, Action::Help, {}},
+        {{program, QStringLiteral("ann.orv"), QStringLiteral("-h")}, Action::Help, {}},
+        {{program, QStringLiteral("--bogus"), QStringLiteral("--help")}, Action::Help, {}},
+        {{program, QStringLiteral("--bogus")}, Action::Error, {}},
+        {{program, QStringLiteral("a.orv"), QStringLiteral("b.orv")}, Action::Error, {}},
+    };
+    for (const Case& c : cases) {
+        const orv::CommandLine line = orv::parseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(line.readingPath, c.path);
+        EXPECT_EQ(line.message.isEmpty(), c.action != Action::Error);
+    }
+}
+
+// The built program, started from a terminal with no display at all.
+struct ProgramRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+ProgramRun runProgram(const QStringList& arguments, bool display) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    if (display)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ORVALIN_PROGRAM_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << arguments.join(QLatin1Char(' ')).toStdString();
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST(CommandLine, VersionAndHelpAnswerWithoutADisplay) {
+    const ProgramRun version = runProgram({QStringLiteral("--version")}, false);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("kestra-orvalin 1.25\n"));
+
+    const ProgramRun help = runProgram({QStringLiteral("--help")}, false);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: kestra-orvalin [options] [reading]\n")))
+        << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--version")));
+
+    const ProgramRun bare = runProgram({}, false);
+    EXPECT_EQ(bare.exitCode, 1);
+    EXPECT_EQ(bare.err.count(QLatin1Char('\n')), 1) << bare.err.toStdString();
+    EXPECT_TRUE(bare.err.contains(QStringLiteral("no graphical display")));
+}
+
+TEST(CommandLine, AnUnknownOptionIsReportedAndNothingStarts) {
+    const ProgramRun run = runProgram({QStringLiteral("--bogus")}, true);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Unknown option 'bogus'")))
+        << run.err.toStdString();
+}
+
+} // namespace

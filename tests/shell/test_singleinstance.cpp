@@ -1,0 +1,149 @@
+#include "shell/modhelp.h"
+#include "shell/singleinstance.h"
+#include "shell/startup.h"
+#include "support/fakeplatform.h"
+#include "support/printers.h"
+#include "ui/frmmain.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QPointer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// Two real processes: the built program and this test, which runs the same start-up sequence
+// against the recording platform so that its message can be seen and answered.
+namespace {
+
+qint64 lockOwner(const QString& path) {
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    QLockFile lock(path);
+    return lock.getLockInfo(&pid, &host, &app) ? pid : 0;
+}
+
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    FakePlatform fake;
+    QTemporaryDir runtime; // private to this test, as the user's runtime folder is to a user
+    QString lockPath = runtime.filePath(QStringLiteral("kestra-orvalin.lock"));
+    QProcess program;
+
+    void SetUp() override {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.filePath(QStringLiteral("config")));
+        program.setProcessEnvironment(env);
+        program.setProgram(QStringLiteral(ORVALIN_PROGRAM_PATH));
+    }
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+        delete frmMain::current();
+        orv::releaseSingleInstance();
+    }
+
+    // Starts the built program and waits until it holds the lock.
+    void startFirstCopy() {
+        program.start();
+        ASSERT_TRUE(program.waitForStarted());
+        const bool locked =
+            QTest::qWaitFor([&] { return lockOwner(lockPath) == program.processId(); }, 20000);
+        ASSERT_TRUE(locked) << program.readAllStandardError().toStdString();
+    }
+    bool settingsWritten() const {
+        return !QDir(runtime.filePath(QStringLiteral("config/Kestra Orvalin"))).isEmpty();
+    }
+};
+
+TEST_F(SingleInstanceTest, ASecondCopyIsRefusedAndTheFirstLeftAlone) {
+    startFirstCopy();
+    const qint64 first = program.processId();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settingsWritten(); }, 20000))
+        << "the first copy runs its reminder";
+    // However long the first copy has been running, its lock stays good.
+    QFile lockFile(lockPath);
+    ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+    lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                         QFileDevice::FileModificationTime);
+    lockFile.close();
+
+    const QPointer<frmMain> second = orv::startProgram({lockPath, {}});
+
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(frmMain::current()) << "the second copy shows no window";
+    ASSERT_EQ(fake.messages.size(), 1);
+    const FakePlatform::Message& m = fake.messages.constFirst();
+    EXPECT_EQ(m.text, QStringLiteral("Application is already running"));
+    EXPECT_EQ(m.icon, orv::MessageIcon::Information);
+    EXPECT_EQ(m.buttons, orv::MessageButtons::Ok);
+    EXPECT_EQ(m.caption, QStringLiteral("Kestra Orvalin"));
+    EXPECT_EQ(fake.quitCount, 1) << "ended through EndProgram";
+    EXPECT_TRUE(orv::hasProgramEnded());
+    EXPECT_TRUE(fake.settings()->allKeys().isEmpty()) << "the reminder is never reached";
+
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_EQ(lockOwner(lockPath), first);
+}
+
+TEST_F(SingleInstanceTest, TheProgramStartedSecondStopsBeforeItsReminder) {
+    ASSERT_EQ(orv::claimSingleInstance(lockPath), orv::InstanceClaim::Claimed);
+    program.start();
+    ASSERT_TRUE(program.waitForStarted());
+    // It waits on its message (nobody can answer it here), having written nothing.
+    EXPECT_FALSE(program.waitForFinished(3000));
+    EXPECT_FALSE(settingsWritten());
+    EXPECT_EQ(lockOwner(lockPath), QCoreApplication::applicationPid());
+}
+
+TEST_F(SingleInstanceTest, ALockLeftByAKilledCopyDoesNotBlockTheNextStart) {
+    startFirstCopy();
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished());
+    ASSERT_TRUE(QFile::exists(lockPath)) << "a killed copy leaves its lock behind";
+
+    // The program itself takes the lock over...
+    startFirstCopy();
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished());
+
+    // ...and so does the start-up sequence here.
+    const QPointer<frmMain> main = orv::startProgram({lockPath, {}});
+    EXPECT_TRUE(main);
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(lockOwner(lockPath), QCoreApplication::applicationPid());
+}
+
+TEST(InstanceLock, ATornLockIsTakenOverAndAnUnusableOneIsPassedBy) {
+    QTemporaryDir dir;
+    const QString torn = dir.filePath(QStringLiteral("torn.lock"));
+    QFile(torn).open(QIODevice::WriteOnly); // empty: its writer died before naming itself
+    EXPECT_EQ(orv::claimSingleInstance(torn), orv::InstanceClaim::Claimed);
+    orv::releaseSingleInstance();
+    EXPECT_FALSE(QFile::exists(torn));
+
+    QFile(dir.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(orv::claimSingleInstance(dir.filePath(QStringLiteral("file/kestra.lock"))),
+              orv::InstanceClaim::Unavailable);
+
+    // Start-up carries on without the guard rather than refusing to start.
+    FakePlatform fake;
+    const QPointer<frmMain> main =
+        orv::startProgram({dir.filePath(QStringLiteral("file/kestra.lock")), {}});
+    EXPECT_TRUE(main);
+    EXPECT_TRUE(fake.messages.isEmpty());
+    delete main.data();
+}
+
+} // namespace
