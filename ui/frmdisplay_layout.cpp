@@ -160,6 +160,10 @@ void frmDisplay::buildLayout() {
     SSTab1_ = new TabControl(client);
     SSTab1_->setObjectName(QStringLiteral("SSTab1"));
     SSTab1_->setGeometry(twipRect(0, 645, 9135, 6690));
+    // The selected tab takes the colour of its page, so tab and page read as one sheet.
+    QPalette sheet = SSTab1_->palette();
+    sheet.setColor(QPalette::Window, s::kLightGreen);
+    SSTab1_->setPalette(sheet);
     SSTab1_->addTab(sunSignTab(), QStringLiteral("Orvalin Reading for Sun Sign"));
     SSTab1_->addTab(planetTab(this), QStringLiteral("Orvalin Reading for Favorable Planet"));
 

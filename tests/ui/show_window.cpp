@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
 
     auto* main = new frmMain;
     main->show();
-    if (which != QStringLiteral("main")) {
+    if (which == QStringLiteral("reading") || which == QStringLiteral("planet")) {
         main->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANNA"));
         main->findChild<QComboBox*>(QStringLiteral("cmbDate"))->setCurrentIndex(4);
         main->findChild<QComboBox*>(QStringLiteral("cmbMonth"))->setCurrentIndex(3);
