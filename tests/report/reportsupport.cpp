@@ -53,11 +53,12 @@ QList<TextRun> merged(const QList<TextRun>& runs) {
     return out;
 }
 
-ReadingOnScreen::ReadingOnScreen(const Reading& reading) : main_(new frmMain) {
+ReadingOnScreen::ReadingOnScreen(const Reading& reading, bool generate) : main_(new frmMain) {
     modStavemancy::reset();
     main_->show();
     enterInputs(main_, reading);
-    main_->cmdStavemancy_Click();
+    if (generate)
+        main_->cmdStavemancy_Click();
 }
 
 ReadingOnScreen::~ReadingOnScreen() {

@@ -36,10 +36,11 @@ struct Reading {
     int year = 1980;
 };
 
-// The program's main window with a reading on screen, made through Generate.
+// The program's main window with the inputs entered and, unless asked not to, Generate run on
+// them.
 class ReadingOnScreen {
 public:
-    explicit ReadingOnScreen(const Reading& reading);
+    explicit ReadingOnScreen(const Reading& reading, bool generate = true);
     ~ReadingOnScreen();
     ReadingOnScreen(const ReadingOnScreen&) = delete;
     ReadingOnScreen& operator=(const ReadingOnScreen&) = delete;

@@ -1,0 +1,176 @@
+#include "engine/birthdetails.h"
+#include "persistence/codepage.h"
+#include "persistence/savedreading.h"
+#include "persistence/scrambler.h"
+#include "ui/frmdisplay.h"
+#include "ui/frmsave.h"
+#include "ui/opencommand.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include "reportsupport.h"
+#include "support/fakeplatform.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray line(const char* value) {
+    return orv::toCp1252Bytes(orv::EncodeText(QString::fromLatin1(value))) + "\r\n";
+}
+
+QByteArray everyByteButCr() {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\r')
+            bytes.append(char(b));
+    }
+    return bytes;
+}
+
+// What the main window's name box shows after a file's first line went into it.
+QString nameFrom(const QByteArray& bytes) {
+    return orv::parseSavedReading(bytes).name.left(32767);
+}
+
+const Reading kStart{QStringLiteral("START"), 15, QStringLiteral("June"), 1975};
+
+struct BadFile {
+    const char* what;
+    QByteArray bytes;
+    QStringList messages;      // what the user is told, in order
+    QString date, month, year; // the lists afterwards
+    bool reading;              // whether Generate went through
+};
+
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class OpeningAnything : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(OpeningAnything, NeverBreaksAndEndsAsTheRulesSay) {
+    const BadFile& c = GetParam();
+    FakePlatform desktop;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reading.orv"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+    }
+    ReadingOnScreen windows(kStart, false);
+    desktop.openFileNames.enqueue(path);
+    QElapsedTimer clock;
+    clock.start();
+    windows.mainWindow()->findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
+    if (c.reading) {
+        // The report of whatever came in opens as well.
+        frmSave report(frmDisplay::current());
+        EXPECT_FALSE(report.RTB->toPlainText().isEmpty());
+    }
+    EXPECT_LT(clock.elapsed(), 20000);
+
+    EXPECT_EQ(desktop.messageTexts(), c.messages);
+    QWidget* main = windows.mainWindow();
+    EXPECT_EQ(main->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(), nameFrom(c.bytes));
+    EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbDate"))->currentText(), c.date);
+    EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbMonth"))->currentText(), c.month);
+    EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbYear"))->currentText(), c.year);
+    EXPECT_EQ(frmDisplay::current() != nullptr, c.reading);
+    EXPECT_EQ(main->isVisible(), !c.reading);
+}
+
+const QString kJune = QStringLiteral("June");
+const QString k15 = QStringLiteral("15");
+const QString k1975 = QStringLiteral("1975");
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpeningAnything,
+    ::testing::Values(
+        BadFile{"Empty", {}, {orv::kEnterNameMessage}, k15, kJune, k1975, false},
+        BadFile{
+            "OnlyLineEnds", "\r\n\r\n\r\n\r\n", {orv::kEnterNameMessage}, k15, kJune, k1975, false},
+        BadFile{"TwoLines", line("BO") + line("7"), {}, QStringLiteral("7"), kJune, k1975, true},
+        BadFile{"NoListEntry",
+                line("X") + line("32") + line("Smarch") + line("1899"),
+                {},
+                k15,
+                kJune,
+                k1975,
+                true},
+        BadFile{"ListTextsInOtherCase",
+                line("X") + line("7") + line("june") + line("1975 "),
+                {},
+                QStringLiteral("7"),
+                kJune,
+                k1975,
+                true},
+        BadFile{"DayTheMonthLacks",
+                line("X") + line("31") + line("February") + line("1990"),
+                {orv::kFebruaryMessage},
+                QStringLiteral("31"),
+                QStringLiteral("February"),
+                QStringLiteral("1990"),
+                false},
+        BadFile{"NulBytes",
+                QByteArray(16, '\0') + "\r\n" + QByteArray(3, '\0'),
+                {},
+                k15,
+                kJune,
+                k1975,
+                true},
+        BadFile{"EveryByte", everyByteButCr(), {}, k15, kJune, k1975, true},
+        BadFile{"LineFeedsOnly", "ANNA\n5\nMay\n1980\n", {}, k15, kJune, k1975, true},
+        BadFile{"FiftyMegabyteLine", QByteArray(50 << 20, char(0xBE)), {}, k15, kJune, k1975, true},
+        BadFile{"BlankName",
+                line("   ") + line("3") + line("March") + line("2000"),
+                {},
+                QStringLiteral("3"),
+                QStringLiteral("March"),
+                QStringLiteral("2000"),
+                true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(OpeningAnything, WhatCannotBeReadIsToldAndChangesNothing) {
+    FakePlatform desktop;
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("folder.orv"));
+    QStringList paths{dir.filePath(QStringLiteral("folder.orv")),
+                      dir.filePath(QStringLiteral("missing.orv")), QStringLiteral("ab")};
+    const QString locked = dir.filePath(QStringLiteral("locked.orv"));
+    if (geteuid() != 0) { // the superuser reads everything
+        QFile file(locked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(line("X"));
+        file.close();
+        file.setPermissions({});
+        paths.append(locked);
+    }
+    ReadingOnScreen windows(kStart, false);
+    for (const QString& path : paths) {
+        desktop.messages.clear();
+        orv::OpenSavedReadingFile(windows.mainWindow(), path);
+        ASSERT_EQ(desktop.messages.size(), 1) << path.toStdString();
+        const QString text = desktop.messages[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The saved reading could not be opened:\n") +
+                                    QDir::toNativeSeparators(path) + QStringLiteral("\n\n")))
+            << text.toStdString();
+        EXPECT_EQ(desktop.messages[0].icon, orv::MessageIcon::Critical);
+        EXPECT_EQ(windows.mainWindow()->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(),
+                  QStringLiteral("START"));
+        EXPECT_EQ(frmDisplay::current(), nullptr);
+    }
+}
+
+} // namespace

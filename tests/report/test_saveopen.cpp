@@ -1,0 +1,194 @@
+#include "engine/modstavemancy.h"
+#include "persistence/codepage.h"
+#include "persistence/savedreading.h"
+#include "persistence/scrambler.h"
+#include "ui/frmdisplay.h"
+#include "ui/frmsave.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include "reportsupport.h"
+#include "support/fakeplatform.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kCheckTheFile = QStringLiteral("Please Check The File.");
+
+QByteArray line(const char* value) {
+    return orv::toCp1252Bytes(orv::EncodeText(QString::fromLatin1(value))) + "\r\n";
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+struct Inputs {
+    QString name, date, month, year;
+    friend bool operator==(const Inputs&, const Inputs&) = default;
+};
+
+void PrintTo(const Inputs& i, std::ostream* os) {
+    *os << '{' << i.name.left(40).toStdString() << (i.name.size() > 40 ? "..." : "") << ", "
+        << i.date.toStdString() << ", " << i.month.toStdString() << ", " << i.year.toStdString()
+        << '}';
+}
+
+Inputs inputsOf(QWidget* main) {
+    const auto list = [main](const char* name) {
+        return main->findChild<QComboBox*>(QString::fromLatin1(name))->currentText();
+    };
+    return {main->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(), list("cmbDate"),
+            list("cmbMonth"), list("cmbYear")};
+}
+
+void clickOpen(QWidget* main) {
+    main->findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
+}
+
+class SaveAndOpen : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    FakePlatform desktop;
+    QTemporaryDir dir;
+};
+
+TEST_F(SaveAndOpen, SavingThenOpeningGivesTheSameInputsAndReading) {
+    ReadingOnScreen windows(
+        {QStringLiteral("  ANNA MARIA "), 29, QStringLiteral("February"), 1980});
+    QString firstReport;
+    {
+        frmSave report(windows.readingWindow());
+        firstReport = report.RTB->toPlainText();
+        desktop.saveFileNames.enqueue(path(QStringLiteral("anna.orv")));
+        report.cmdSave->click();
+    }
+    ASSERT_EQ(desktop.saveDialogs.size(), 1);
+    EXPECT_EQ(desktop.saveDialogs[0].title, QStringLiteral("Kestra Free Orvalin"));
+    EXPECT_EQ(desktop.saveDialogs[0].filter, QStringLiteral("Kestra Free Orvalin (*.orv)"));
+    EXPECT_EQ(desktop.saveDialogs[0].defaultSuffix, QStringLiteral("orv"));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    // The stored name is the trimmed one; the day and year are plain numbers.
+    EXPECT_EQ(readAll(path(QStringLiteral("anna.orv"))),
+              line("ANNA MARIA") + line("29") + line("February") + line("1980"));
+
+    frmDisplay::current()->cmdBack_Click();
+    enterInputs(windows.mainWindow(),
+                {QStringLiteral("SOMEONE ELSE"), 3, QStringLiteral("July"), 2001});
+    desktop.openFileNames.enqueue(path(QStringLiteral("anna.orv")));
+    clickOpen(windows.mainWindow());
+    ASSERT_EQ(desktop.openDialogs.size(), 1);
+    EXPECT_EQ(desktop.openDialogs[0].title, QStringLiteral("Select the source file"));
+    EXPECT_EQ(desktop.openDialogs[0].filter, QStringLiteral("Kestra Free Orvalin (*.orv)"));
+    EXPECT_EQ(desktop.openDialogs[0].defaultSuffix, QStringLiteral("orv"));
+    EXPECT_EQ(inputsOf(windows.mainWindow()),
+              (Inputs{QStringLiteral("ANNA MARIA"), QStringLiteral("29"),
+                      QStringLiteral("February"), QStringLiteral("1980")}));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    ASSERT_NE(frmDisplay::current(), nullptr);
+    EXPECT_FALSE(windows.mainWindow()->isVisible());
+    frmSave again(frmDisplay::current());
+    EXPECT_EQ(again.RTB->toPlainText(), firstReport);
+}
+
+TEST_F(SaveAndOpen, OnlyNamesEndingInLowerCaseOrvAreOpened) {
+    const struct {
+        const char* file;
+        bool opened;
+    } cases[] = {
+        {"x.orv", true},  {"xorv", true},       {"x.ORV", false},
+        {"x.Orv", false}, {"x.orv.bak", false}, {"x.txt", false},
+    };
+    for (const auto& c : cases) {
+        desktop.messages.clear();
+        ReadingOnScreen windows({QStringLiteral("START"), 15, QStringLiteral("June"), 1975}, false);
+        writeAll(path(QString::fromLatin1(c.file)),
+                 line("BO") + line("7") + line("March") + line("1990"));
+        desktop.openFileNames.enqueue(path(QString::fromLatin1(c.file)));
+        clickOpen(windows.mainWindow());
+        if (c.opened) {
+            EXPECT_TRUE(desktop.messages.isEmpty()) << c.file;
+            EXPECT_EQ(inputsOf(windows.mainWindow()).name, QStringLiteral("BO")) << c.file;
+            EXPECT_NE(frmDisplay::current(), nullptr) << c.file;
+        } else {
+            ASSERT_EQ(desktop.messages.size(), 1) << c.file;
+            EXPECT_EQ(desktop.messages[0].text, kCheckTheFile);
+            EXPECT_EQ(desktop.messages[0].icon, orv::MessageIcon::Critical);
+            EXPECT_EQ(desktop.messages[0].caption, QStringLiteral("Kestra Orvalin"));
+            EXPECT_EQ(inputsOf(windows.mainWindow()).name, QStringLiteral("START")) << c.file;
+            EXPECT_EQ(frmDisplay::current(), nullptr) << c.file;
+        }
+    }
+}
+
+TEST_F(SaveAndOpen, CancelEndsEitherCommandQuietly) {
+    ReadingOnScreen windows({QStringLiteral("ANNA"), 5, QStringLiteral("April"), 1980});
+    {
+        frmSave report(windows.readingWindow());
+        report.cmdSave->click(); // no file name scripted: the dialog is cancelled
+    }
+    EXPECT_EQ(desktop.saveDialogs.size(), 1);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    frmDisplay::current()->cmdBack_Click();
+    const Inputs before = inputsOf(windows.mainWindow());
+    clickOpen(windows.mainWindow());
+    EXPECT_EQ(desktop.openDialogs.size(), 1);
+    EXPECT_EQ(inputsOf(windows.mainWindow()), before);
+    EXPECT_TRUE(windows.mainWindow()->isVisible());
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(SaveAndOpen, AFailedSaveIsToldAndLeavesTheEarlierFileAsItWas) {
+    const QString earlier = path(QStringLiteral("earlier.orv"));
+    writeAll(earlier, line("OLD") + line("1") + line("May") + line("1950"));
+    QDir(dir.path()).mkdir(QStringLiteral("folder.orv"));
+    writeAll(path(QStringLiteral("plain.txt")), "x");
+    ReadingOnScreen windows({QStringLiteral("ANNA"), 5, QStringLiteral("April"), 1980});
+    const struct {
+        QString name; // as Generate stored it
+        QString target;
+    } cases[] = {
+        // A pasted name can hold what a saved reading cannot keep.
+        {QStringLiteral("ANNA \u4e2d"), earlier},
+        {QStringLiteral("ANNA"), path(QStringLiteral("missing/x.orv"))},
+        {QStringLiteral("ANNA"), path(QStringLiteral("folder.orv"))},
+        {QStringLiteral("ANNA"), path(QStringLiteral("plain.txt/x.orv"))},
+    };
+    frmSave report(windows.readingWindow());
+    for (const auto& c : cases) {
+        desktop.messages.clear();
+        modStavemancy::strName = c.name;
+        desktop.saveFileNames.enqueue(c.target);
+        report.cmdSave->click();
+        ASSERT_EQ(desktop.messages.size(), 1) << c.target.toStdString();
+        const QString text = desktop.messages[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The reading could not be saved as\n") +
+                                    QDir::toNativeSeparators(c.target) + QStringLiteral("\n\n")))
+            << text.toStdString();
+        EXPECT_GT(text.size(), text.indexOf(QStringLiteral("\n\n")) + 8) << "a reason is given";
+        EXPECT_EQ(desktop.messages[0].icon, orv::MessageIcon::Critical);
+        EXPECT_EQ(desktop.messages[0].caption, QStringLiteral("Kestra Orvalin"));
+        EXPECT_EQ(readAll(earlier), line("OLD") + line("1") + line("May") + line("1950"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("earlier.orv"), QStringLiteral("plain.txt")}));
+}
+
+} // namespace
