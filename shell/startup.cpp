@@ -104,6 +104,8 @@ int runProgram(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     setApplicationNames();
+    // Lets the desktop match the running program to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestra-orvalin"));
     // Only EndProgram ends the run: the exit screen must be able to appear after the reading
     // window closes while the main window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
