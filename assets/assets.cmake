@@ -1,0 +1,46 @@
+# Written by tools/assetgen: the files compiled into the program.
+set(ORVALIN_ASSET_FILES
+    stones/fehu.jpg
+    stones/uruz.jpg
+    stones/ehwaz.jpg
+    stones/algiz.jpg
+    stones/wunjo.jpg
+    stones/berkano.jpg
+    stones/tiwaz.jpg
+    stones/eihwaz.jpg
+    stones/raidho.jpg
+    stones/nauthiz.jpg
+    stones/hagalaz.jpg
+    stones/gebo.jpg
+    tarot/1Chariot.jpg
+    tarot/2Devil.jpg
+    tarot/3Emperor.jpg
+    tarot/4Empress.jpg
+    tarot/5HangMan.jpg
+    tarot/6Hierophant.jpg
+    tarot/7HighPriestess.jpg
+    tarot/8Justice.jpg
+    tarot/9Lovers.jpg
+    tarot/10Magician.jpg
+    tarot/11Moon.jpg
+    tarot/12Star.jpg
+    tarot/13Strength.jpg
+    tarot/14Sun.jpg
+    tarot/15Tower.jpg
+    tarot/16WheelOfFortune.jpg
+    tarot/17World.jpg
+    planetstones/ansuz.jpg
+    planetstones/isa.jpg
+    planetstones/jera.jpg
+    planetstones/mannaz.jpg
+    planetstones/perthro.jpg
+    planetstones/thurisaz.jpg
+    icons/kestra-orvalin-16.png
+    icons/kestra-orvalin-22.png
+    icons/kestra-orvalin-24.png
+    icons/kestra-orvalin-32.png
+    icons/kestra-orvalin-48.png
+    icons/kestra-orvalin-64.png
+    icons/kestra-orvalin-128.png
+    icons/kestra-orvalin-256.png
+)

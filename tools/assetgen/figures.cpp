@@ -1,0 +1,88 @@
+#include "figures.h"
+
+#include "palette.h"
+#include "shapes.h"
+
+namespace assetgen::figure {
+
+using namespace draw;
+
+void body(QPainter& p, const Pose& pose, const QColor& gownColour, const QColor& mantle,
+          const QColor& sleeves) {
+    const QPointF neck(pose.head.x(), pose.head.y() + pose.headRadius + 1.5);
+    const double top = neck.y(), bottom = pose.hemY;
+    if (mantle.isValid()) {
+        // A cloak over the shoulders, open at the front.
+        QPainterPath cloak = robe(neck, pose.shoulder + 2, pose.hem + 3, bottom + 1);
+        ink(p, cloak, vertical(top, bottom, mantle.lighter(115), mantle.darker(115)), 0.7);
+    }
+    QPainterPath gown = robe(neck, pose.shoulder - (mantle.isValid() ? 4 : 0),
+                             pose.hem - (mantle.isValid() ? 6 : 0), bottom);
+    ink(p, gown, vertical(top, bottom, gownColour.lighter(112), gownColour.darker(112)), 0.7);
+    // Folds of the cloth over the knees.
+    p.setPen(QPen(gownColour.darker(135), 0.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const double cx = pose.head.x();
+    for (double dx : {-8.0, 0.0, 8.0}) {
+        QPainterPath fold(QPointF(cx + dx * 0.6, top + (bottom - top) * 0.55));
+        fold.quadTo(QPointF(cx + dx * 1.1, top + (bottom - top) * 0.8),
+                    QPointF(cx + dx * 1.3, bottom - 1));
+        p.drawPath(fold);
+    }
+    const QPointF ls(cx - pose.shoulder + 2.5, top + 3), rs(cx + pose.shoulder - 2.5, top + 3);
+    limb(p, smooth({ls, pose.leftElbow, pose.leftHand}, false), 5.2, sleeves);
+    limb(p, smooth({rs, pose.rightElbow, pose.rightHand}, false), 5.2, sleeves);
+}
+
+void hand(QPainter& p, QPointF at) {
+    ink(p, circle(at, 2.3), pal::flesh, 0.5);
+}
+
+void hands(QPainter& p, const Pose& pose) {
+    hand(p, pose.leftHand);
+    hand(p, pose.rightHand);
+}
+
+void throne(QPainter& p, const QRectF& back, const QColor& stone) {
+    ink(p, rect(back), horizontal(back.left(), back.right(), stone.lighter(125), stone.darker(125)),
+        0.7);
+    ink(p, rect(back.adjusted(4, 4, -4, -4)),
+        vertical(back.top(), back.bottom(), stone.darker(110), stone.darker(130)), 0.5);
+}
+
+void cornerBeing(QPainter& p, QPointF c, int which) {
+    ink(p, cloud(c + QPointF(0, 5), 34, 18, 300 + std::uint64_t(which)),
+        vertical(c.y() - 6, c.y() + 10, pal::white, QColor(200, 206, 220)), 0.5);
+    p.save();
+    p.translate(c);
+    p.scale(1.3, 1.3);
+    switch (which) {
+    case 0: // the angel
+        ink(p, smooth({{-2, 1}, {-8, -3}, {-11, 1}, {-7, 3}}, true), pal::white, 0.4);
+        ink(p, smooth({{2, 1}, {8, -3}, {11, 1}, {7, 3}}, true), pal::white, 0.4);
+        head(p, QPointF(0, -1), 4, pal::goldLight.darker(110), true);
+        break;
+    case 1: // the eagle, in profile
+        ink(p, smooth({{-5, 4}, {-5, -2}, {-1, -5}, {4, -4}, {3, 1}, {1, 4}}, true),
+            vertical(-5, 4, QColor(150, 110, 76), QColor(100, 70, 46)), 0.45);
+        ink(p, smooth({{3.5, -4.2}, {7.5, -3}, {8, 0.5}, {5.5, -1}, {3, 0}}, true), pal::gold, 0.4);
+        ink(p, circle(QPointF(1.4, -2.4), 0.9), pal::white, 0.25);
+        break;
+    case 2: // the bull
+        limb(p, smooth({{-3, -2.5}, {-7, -3.5}, {-8, -7}}, false), 1.1, pal::cream);
+        limb(p, smooth({{3, -2.5}, {7, -3.5}, {8, -7}}, false), 1.1, pal::cream);
+        ink(p, smooth({{-4.2, -3}, {4.2, -3}, {3.4, 3}, {2, 5.5}, {-2, 5.5}, {-3.4, 3}}, true),
+            vertical(-3, 5.5, QColor(168, 116, 80), QColor(120, 78, 52)), 0.45);
+        ink(p, ellipse(QPointF(0, 4.2), 2.2, 1.4), pal::rose, 0.3);
+        break;
+    default: // the lion
+        ink(p, starPath(QPointF(0, 0), 7, 4.8, 12, -90), vertical(-7, 7, pal::orange, pal::brown),
+            0.45);
+        ink(p, circle(QPointF(0, 0.4), 3.8), vertical(-3, 4, pal::goldLight, pal::gold), 0.4);
+        ink(p, ellipse(QPointF(0, 2.2), 1.2, 0.8), pal::brown, 0.2);
+        break;
+    }
+    p.restore();
+}
+
+} // namespace assetgen::figure

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+namespace assetgen {
+
+inline constexpr int kCardWidth = 142;
+inline constexpr int kCardHeight = 250;
+// The picture panel inside the frame; emblems draw in its own 120 x 180 space.
+inline constexpr double kPanelX = 11, kPanelY = 27, kPanelW = 120, kPanelH = 180;
+
+using Emblem = void (*)(QPainter&);
+
+struct CardFace {
+    QString numeral; // "VII"
+    QString title;   // "THE CHARIOT"
+    Emblem emblem = nullptr;
+};
+
+QImage renderTarotCard(const CardFace& face);
+
+} // namespace assetgen
