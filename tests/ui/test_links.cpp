@@ -155,6 +155,7 @@ TEST_F(AboutBox, EnterEscapeOkAndTheCloseBoxAllCloseIt) {
     }
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(fake.openedUrls.isEmpty());
+    EXPECT_TRUE(fake.messages.isEmpty()) << "Escape in the box is not the main window's Generate";
 }
 
 TEST_F(AboutBox, LinksOpenTheirPagesAndTheBoxStaysOpen) {

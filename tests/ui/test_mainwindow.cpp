@@ -278,9 +278,19 @@ TEST_F(Keyboard, EnterOnAnotherButtonPressesThatButton) {
 TEST_F(Keyboard, AltOReachesGenerateThroughItsAccessKey) {
     QTest::keyClick(txtName(), Qt::Key_O, Qt::AltModifier);
     // An access key presses its button with a short visible press.
-    QTest::qWaitFor([this] { return !fake.messages.isEmpty(); }, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !fake.messages.isEmpty(); }, 1000));
     EXPECT_EQ(fake.messageTexts(), QStringList{QStringLiteral("Please Enter Your Name !")});
     EXPECT_TRUE(txtName()->text().isEmpty());
+}
+
+TEST_F(Keyboard, OpenFromTheMenuAndTheButtonAskForTheSameFile) {
+    action(main, "mnuPreviouslySavedStavemancy")->trigger();
+    child<QPushButton>(main, "cmdOpen")->click();
+    ASSERT_EQ(fake.openDialogs.size(), 2);
+    EXPECT_EQ(fake.openDialogs[0].title, fake.openDialogs[1].title);
+    EXPECT_EQ(fake.openDialogs[0].filter, fake.openDialogs[1].filter);
+    EXPECT_TRUE(main->isVisible()) << "a cancelled Open changes nothing";
+    EXPECT_EQ(frmDisplay::current(), nullptr);
 }
 
 class Leaving : public MainWindowTest {};
