@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -56,9 +58,25 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(options.defaultSuffix);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        return dialog.selectedFiles().constFirst();
+        // Qt's own dialog takes a name in a folder that does not exist, or one that cannot be
+        // written; say so and ask again, as the desktop's dialogs do.
+        while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            const QString chosen = dialog.selectedFiles().constFirst();
+            const QFileInfo file(chosen);
+            const QFileInfo folder(file.absolutePath());
+            QString problem;
+            if (!folder.isDir())
+                problem = QStringLiteral("The folder %1 does not exist.");
+            else if (file.exists() ? !file.isWritable() : !folder.isWritable())
+                problem = QStringLiteral("%1 cannot be written to. Please choose another name or "
+                                         "folder.");
+            if (problem.isEmpty())
+                return chosen;
+            QMessageBox::warning(
+                &dialog, options.title,
+                problem.arg(QDir::toNativeSeparators(folder.isDir() ? chosen : folder.filePath())));
+        }
+        return {};
     }
 
     bool setUpPrinter(QWidget* parent, QPrinter& printer, bool selectionChosen) override {
