@@ -22,49 +22,6 @@ void pillarWithLetter(QPainter& p, double x, const QColor& stone, const QColor& 
                letter);
 }
 
-// A sphinx lying down in profile, facing right: lion's body, headcloth, calm face.
-void sphinx(QPainter& p, const QColor& coat) {
-    const QLinearGradient fur = vertical(-28, 0, coat.lighter(130), coat.darker(115));
-    ink(p,
-        smooth({{-28, 0},
-                {-29.5, -6},
-                {-25, -11},
-                {-16, -12.5},
-                {-8, -13},
-                {-3, -11},
-                {0, -6},
-                {2.5, -3},
-                {11, -3},
-                {12, 0}},
-               true),
-        fur, 0.55);
-    p.setPen(inkPen(0.45));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(smooth({{-24, 0}, {-22, -6}, {-16, -6}}, false));
-    const QPainterPath cloth =
-        polygon({{-11, -12}, {-9.5, -23}, {-6, -27.5}, {-1, -28}, {1, -24}, {0, -16}, {-2.5, -12}});
-    ink(p, cloth, pal::blue, 0.5);
-    p.save();
-    p.setClipPath(cloth);
-    p.setPen(QPen(pal::goldLight, 0.9));
-    for (double y = -27; y < -11; y += 2.2)
-        p.drawLine(QPointF(-12, y), QPointF(2, y + 1.5));
-    p.restore();
-    ink(p,
-        polygon({{-1.5, -25.5},
-                 {1.6, -23.5},
-                 {2.2, -21},
-                 {3.6, -19.2},
-                 {2.2, -18.6},
-                 {2.6, -17.2},
-                 {1.4, -15.6},
-                 {-1.8, -15.4},
-                 {-2.6, -24}}),
-        fur, 0.45);
-    p.setPen(QPen(coat.lightness() < 100 ? pal::goldLight : pal::ink, 0.55));
-    p.drawLine(QPointF(-0.6, -21.4), QPointF(1.2, -21.4));
-}
-
 void spokedWheel(QPainter& p, QPointF c, double r) {
     ink(p, circle(c, r), pal::brown, 0.6);
     ink(p, circle(c, r - 2.2), QColor(226, 208, 170), 0.45);
@@ -197,19 +154,20 @@ void empress(QPainter& p) {
 
     // Ripe wheat in the foreground: bearded ears on slender stems.
     Rng w(19);
-    for (double x = 46; x < 124; x += 7.5) {
-        const double top = w.range(146, 160), lean = w.range(-4, 4);
+    for (double x = 52; x < 124; x += 8) {
+        const double top = w.range(136, 146), lean = w.range(-5, 5);
         const QPointF ear(x + lean, top);
-        p.setPen(QPen(pal::goldDark, 0.7));
-        p.drawLine(QPointF(x, 182), ear + QPointF(0, 11));
+        p.setPen(QPen(pal::goldDark, 0.8));
+        p.drawLine(QPointF(x, 182), ear + QPointF(0, 13));
         p.save();
         p.translate(ear);
-        p.rotate(lean * 3);
-        for (int k = 0; k < 5; ++k) {
+        p.rotate(lean * 2.5);
+        for (int k = 0; k < 6; ++k) {
             for (int side : {-1, 1}) {
-                ink(p, ellipse(QPointF(side * 1.2, k * 2.4), 1.2, 2.0), pal::gold, 0.25);
-                p.setPen(QPen(pal::goldDark, 0.3));
-                p.drawLine(QPointF(side * 1.5, k * 2.4 - 1.2), QPointF(side * 3.8, k * 2.4 - 5));
+                p.setPen(QPen(pal::goldDark, 0.35));
+                p.drawLine(QPointF(side * 1.6, k * 2.3 - 1.2), QPointF(side * 4.2, k * 2.3 - 5.5));
+                ink(p, ellipse(QPointF(side * 1.3, k * 2.3), 1.3, 2.1),
+                    vertical(k * 2.3 - 2, k * 2.3 + 2, pal::goldLight, pal::gold), 0.25);
             }
         }
         p.restore();
@@ -289,7 +247,7 @@ void chariot(QPainter& p) {
         p.save();
         p.translate(x, 174);
         p.scale(x < 60 ? 1.25 : -1.25, 1.25);
-        sphinx(p, coat);
+        figure::sphinx(p, coat);
         p.restore();
     }
 }

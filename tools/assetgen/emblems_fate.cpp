@@ -211,35 +211,41 @@ void wheelOfFortune(QPainter& p) {
     ink(p, circle(c, 2.4), pal::crimson, 0.4);
 
     // The sphinx keeps the top, sword upright.
-    limb(p, smooth({{76, 53}, {76, 31}}, false), 1.3, pal::paleSky);
-    ink(p, rect(QRectF(72.5, 50.5, 7, 1.8)), pal::gold, 0.3);
-    ink(p, smooth({{42, 57}, {44, 50}, {56, 47}, {72, 50}, {78, 57}}, true),
-        vertical(47, 57, pal::blue.lighter(135), pal::blue), 0.55);
-    ink(p, polygon({{51, 53}, {53.5, 41}, {62.5, 41}, {65, 53}}),
-        vertical(40, 53, pal::blue.lighter(120), pal::indigo), 0.5);
-    p.setPen(QPen(pal::goldLight, 0.5));
-    for (double x : {54.0, 57.0, 59.0, 62.0})
-        p.drawLine(QPointF(x, 47), QPointF(x + (x < 58 ? -0.8 : 0.8), 52));
-    ink(p, ellipse(QPointF(58, 44.5), 3.2, 3.8),
-        vertical(40, 48, pal::flesh, pal::flesh.darker(115)), 0.45);
-    ink(p, rect(QRectF(54.2, 39.2, 7.6, 2.6)), pal::blue.lighter(120), 0.45);
+    limb(p, smooth({{70, 52}, {70, 28}}, false), 1.4, pal::paleSky);
+    ink(p, rect(QRectF(66.5, 49.5, 7, 1.8)), pal::gold, 0.3);
+    p.save();
+    p.translate(66, 56.5);
+    p.scale(0.85, 0.85);
+    figure::sphinx(p, QColor(96, 130, 196));
+    p.restore();
 
-    // The jackal-headed guardian rising on the right.
-    ink(p, smooth({{95, 142}, {93, 128}, {96, 116}, {103, 114}, {106, 126}, {104, 142}}, true),
-        vertical(112, 142, pal::crimson.lighter(115), pal::crimson.darker(115)), 0.5);
-    const QPainterPath jackal = polygon({{99, 115},
-                                         {98.5, 108},
-                                         {99, 100},
-                                         {100.5, 104},
-                                         {102, 99},
-                                         {103, 104},
-                                         {104.5, 106},
-                                         {96, 108.5},
-                                         {95.5, 110},
-                                         {102, 110},
-                                         {103.5, 115}});
-    ink(p, jackal, vertical(99, 115, QColor(190, 110, 80), QColor(140, 70, 52)), 0.45);
-    ink(p, circle(QPointF(101.2, 105.8), 0.7), pal::goldLight, 0.2);
+    // The jackal-headed guardian rising on the right, carrying the wheel round.
+    const QPointF j(103, 118);
+    limb(p,
+         smooth({{j.x() - 3, j.y() + 2}, {j.x() - 8, j.y() - 4}, {j.x() - 9, j.y() - 10}}, false),
+         2.4, QColor(176, 96, 70));
+    ink(p,
+        smooth({{j.x() - 5, j.y() + 26},
+                {j.x() - 5, j.y() + 8},
+                {j.x() - 3, j.y() - 1},
+                {j.x() + 4, j.y() - 1},
+                {j.x() + 5, j.y() + 10},
+                {j.x() + 4, j.y() + 26}},
+               true),
+        vertical(j.y(), j.y() + 26, pal::crimson.lighter(115), pal::crimson.darker(115)), 0.5);
+    const QPainterPath jackal = polygon({{j.x() + 2.5, j.y() - 1},
+                                         {j.x() + 3, j.y() - 8},
+                                         {j.x() + 2.2, j.y() - 16},
+                                         {j.x() + 0.6, j.y() - 10.5},
+                                         {j.x() - 1, j.y() - 16.5},
+                                         {j.x() - 2.2, j.y() - 10},
+                                         {j.x() - 4.5, j.y() - 9},
+                                         {j.x() - 11, j.y() - 6.5},
+                                         {j.x() - 11, j.y() - 5},
+                                         {j.x() - 3, j.y() - 3.5},
+                                         {j.x() - 2.5, j.y() - 1}});
+    ink(p, jackal, vertical(j.y() - 16, j.y(), QColor(196, 116, 82), QColor(146, 74, 54)), 0.5);
+    ink(p, circle(QPointF(j.x() - 2.4, j.y() - 7.2), 0.75), pal::goldLight, 0.2);
 }
 
 } // namespace assetgen::emblem

@@ -84,12 +84,15 @@ void lovers(QPainter& p) {
     limb(p, smooth({{16, 150}, {23, 140}, {15, 128}, {23, 116}, {18, 106}}, false), 1.4,
          QColor(120, 170, 80));
     ink(p, rect(QRectF(99, 100, 4, 60)), pal::brown, 0.45);
-    for (int ring = 0; ring < 3; ++ring) {
-        for (int i = 0; i < 5 - ring; ++i) {
-            const double x = 101 + (i - (4 - ring) / 2.0) * 6.5, y = 106 - ring * 8;
-            ink(p, flame(QPointF(x, y), 6, 12, (i - 2) * 0.8),
-                vertical(y - 12, y, pal::goldLight, pal::orange), 0.4);
-        }
+    ink(p, cloud(QPointF(101, 96), 28, 24, 9), vertical(82, 108, pal::green, pal::greenDark), 0.5);
+    for (int i = 0; i < 9; ++i) {
+        const double a = (-170 + i * 20) * kPi / 180;
+        const QPointF base(101 + 12 * std::cos(a), 96 + 10 * std::sin(a));
+        p.save();
+        p.translate(base);
+        p.rotate(a * 180 / kPi + 90);
+        ink(p, flame(QPointF(0, 0), 3.6, 7, 0), vertical(-7, 0, pal::goldLight, pal::orange), 0.3);
+        p.restore();
     }
 
     standing(p, QPointF(36, 112), 5.6, QColor(196, 140, 64), true, pal::rose, {30, 140}, {45, 128});
@@ -105,7 +108,7 @@ void hangedMan(QPainter& p) {
     ink(p, smooth({{10, 16}, {60, 14.5}, {110, 16}, {110, 26}, {60, 25}, {10, 26}}, true),
         vertical(14, 26, QColor(164, 124, 80), QColor(104, 72, 46)), 0.6);
     for (const QPointF& l : {QPointF(20, 17), QPointF(34, 17), QPointF(88, 17), QPointF(101, 17),
-                             QPointF(54, 164), QPointF(67, 160)}) {
+                             QPointF(56, 40), QPointF(64, 46)}) {
         ink(p, ellipse(l + QPointF(0, -2), 2, 3.4), pal::green, 0.35);
         ink(p, ellipse(l + QPointF(2.6, -1), 1.6, 2.6), pal::green, 0.35);
     }
@@ -147,9 +150,15 @@ void hangedMan(QPainter& p) {
 
 void strength(QPainter& p) {
     sky(p, pal::goldLight, QColor(252, 246, 226));
-    mountains(p, 118, 86, QColor(130, 150, 190), 21);
+    glow(p, QPointF(24, 30), 40, pal::white, 0.8);
+    mountains(p, 118, 64, QColor(130, 150, 190), 21);
     ground(p, 114, QColor(150, 186, 104), pal::green, 2, 37);
 
+    // The lion and the woman fill the foreground.
+    p.save();
+    p.translate(60, 168);
+    p.scale(1.14, 1.14);
+    p.translate(-60, -158);
     // The lion, golden, head turned to her.
     const QLinearGradient fur = vertical(100, 156, QColor(238, 196, 110), QColor(196, 140, 60));
     limb(p, smooth({{100, 122}, {110, 110}, {112, 96}, {106, 92}}, false), 2.2,
@@ -200,7 +209,8 @@ void strength(QPainter& p) {
     p.drawPath(smooth({{66, 100}, {58, 110}, {46, 114}}, false));
     for (int i = 0; i < 4; ++i)
         ink(p, circle(QPointF(64 - i * 5.5, 103 + i * 3.2), 1.4), pal::rose, 0.3);
-    limb(p, lemniscate(QPointF(58, 44), 9, 3.8), 1.3, pal::gold);
+    limb(p, lemniscate(QPointF(58, 45), 9, 3.8), 1.3, pal::gold);
+    p.restore();
 }
 
 } // namespace assetgen::emblem

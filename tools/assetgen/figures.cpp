@@ -85,4 +85,47 @@ void cornerBeing(QPainter& p, QPointF c, int which) {
     p.restore();
 }
 
+// A sphinx lying down in profile, facing right: lion's body, headcloth, calm face.
+void sphinx(QPainter& p, const QColor& coat) {
+    const QLinearGradient fur = vertical(-28, 0, coat.lighter(130), coat.darker(115));
+    ink(p,
+        smooth({{-28, 0},
+                {-29.5, -6},
+                {-25, -11},
+                {-16, -12.5},
+                {-8, -13},
+                {-3, -11},
+                {0, -6},
+                {2.5, -3},
+                {11, -3},
+                {12, 0}},
+               true),
+        fur, 0.55);
+    p.setPen(inkPen(0.45));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(smooth({{-24, 0}, {-22, -6}, {-16, -6}}, false));
+    const QPainterPath cloth =
+        polygon({{-11, -12}, {-9.5, -23}, {-6, -27.5}, {-1, -28}, {1, -24}, {0, -16}, {-2.5, -12}});
+    ink(p, cloth, pal::blue, 0.5);
+    p.save();
+    p.setClipPath(cloth);
+    p.setPen(QPen(pal::goldLight, 0.9));
+    for (double y = -27; y < -11; y += 2.2)
+        p.drawLine(QPointF(-12, y), QPointF(2, y + 1.5));
+    p.restore();
+    ink(p,
+        polygon({{-1.5, -25.5},
+                 {1.6, -23.5},
+                 {2.2, -21},
+                 {3.6, -19.2},
+                 {2.2, -18.6},
+                 {2.6, -17.2},
+                 {1.4, -15.6},
+                 {-1.8, -15.4},
+                 {-2.6, -24}}),
+        fur, 0.45);
+    p.setPen(QPen(coat.lightness() < 100 ? pal::goldLight : pal::ink, 0.55));
+    p.drawLine(QPointF(-0.6, -21.4), QPointF(1.2, -21.4));
+}
+
 } // namespace assetgen::figure

@@ -29,4 +29,7 @@ void throne(QPainter& p, const QRectF& back, const QColor& stone);
 // The four living creatures in their clouds: 0 angel, 1 eagle, 2 bull, 3 lion.
 void cornerBeing(QPainter& p, QPointF c, int which);
 
+// A sphinx lying in profile facing right, its forepaws at the origin, about 42 x 28.
+void sphinx(QPainter& p, const QColor& coat);
+
 } // namespace assetgen::figure

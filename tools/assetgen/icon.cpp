@@ -9,14 +9,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace assetgen {
 namespace {
 
 // Geometry in a 256 x 256 box, shared by the painted and the SVG icon.
 constexpr double kCardCx = 162, kCardCy = 100, kCardW = 116, kCardH = 176, kCardTilt = 14;
-constexpr double kStoneCx = 106, kStoneCy = 160, kStoneRx = 80, kStoneRy = 86, kStoneTilt = -12;
-constexpr double kGlyphH = 104;
+constexpr double kStoneCx = 104, kStoneCy = 150, kStoneRx = 78, kStoneRy = 82, kStoneTilt = -12;
+constexpr double kGlyphH = 100;
 
 // Rune stroke width in box units; small icons need strokes of at least ~1.7 pixels.
 double glyphWidth(int size) {
@@ -36,6 +37,46 @@ QPainterPath eightPointStar(QPointF c, double r1, double r2) {
     }
     s.closeSubpath();
     return s;
+}
+
+// A river stone: an ellipse pushed a little out of true.
+QPainterPath stoneOutline() {
+    constexpr double bulge[] = {1.0, 0.96, 1.03, 0.99, 1.02, 0.95, 1.01, 1.04};
+    std::vector<QPointF> pts;
+    const double tilt = kStoneTilt * 3.14159265358979323846 / 180;
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265358979323846 / 4;
+        const double x = kStoneRx * bulge[i] * std::cos(a), y = kStoneRy * bulge[i] * std::sin(a);
+        pts.emplace_back(kStoneCx + x * std::cos(tilt) - y * std::sin(tilt),
+                         kStoneCy + x * std::sin(tilt) + y * std::cos(tilt));
+    }
+    QPainterPath path(pts[0]);
+    for (std::size_t i = 0; i < 8; ++i) {
+        const QPointF p0 = pts[(i + 7) % 8], p1 = pts[i], p2 = pts[(i + 1) % 8],
+                      p3 = pts[(i + 2) % 8];
+        path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QByteArray svgPath(const QPainterPath& path) {
+    QByteArray d;
+    auto n = [](double v) { return QByteArray::number(v, 'f', 1); };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            d += "M" + n(e.x) + ' ' + n(e.y) + ' ';
+        } else if (e.isLineTo()) {
+            d += "L" + n(e.x) + ' ' + n(e.y) + ' ';
+        } else if (e.isCurveTo()) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1), to = path.elementAt(i + 2);
+            d += "C" + n(e.x) + ' ' + n(e.y) + ' ' + n(c2.x) + ' ' + n(c2.y) + ' ' + n(to.x) + ' ' +
+                 n(to.y) + ' ';
+            i += 2;
+        }
+    }
+    return d.trimmed();
 }
 
 QPainterPath glyph() {
@@ -78,17 +119,14 @@ QImage renderIcon(int size) {
     p.setBrush(shadow);
     p.drawEllipse(QPointF(kStoneCx + 8, kStoneCy + 14), kStoneRx * 1.12, kStoneRy * 1.06);
 
-    p.save();
-    p.translate(kStoneCx, kStoneCy);
-    p.rotate(kStoneTilt);
-    QRadialGradient stone(QPointF(-28, -34), kStoneRx * 1.5, QPointF(-30, -40));
-    stone.setColorAt(0, QColor(226, 228, 224));
-    stone.setColorAt(0.55, QColor(160, 165, 168));
-    stone.setColorAt(1, QColor(92, 97, 104));
-    p.setPen(QPen(QColor(50, 54, 60), std::max(4.0, 1.1 * 256.0 / size)));
+    QRadialGradient stone(QPointF(kStoneCx - 26, kStoneCy - 34), kStoneRx * 1.45,
+                          QPointF(kStoneCx - 30, kStoneCy - 42));
+    stone.setColorAt(0, QColor(234, 232, 224));
+    stone.setColorAt(0.5, QColor(170, 168, 160));
+    stone.setColorAt(1, QColor(96, 95, 92));
+    p.setPen(QPen(QColor(52, 52, 54), std::max(4.0, 1.1 * 256.0 / size)));
     p.setBrush(stone);
-    p.drawEllipse(QPointF(0, 0), kStoneRx, kStoneRy);
-    p.restore();
+    p.drawPath(stoneOutline());
 
     const QPainterPath g = glyph();
     const double w = glyphWidth(size);
@@ -133,13 +171,13 @@ QByteArray iconSvg() {
            "      <stop offset=\"0\" stop-color=\"#344096\"/>\n"
            "      <stop offset=\"1\" stop-color=\"#1b2054\"/>\n"
            "    </linearGradient>\n"
-           "    <radialGradient id=\"stone\" gradientUnits=\"userSpaceOnUse\" cx=\"-28\" "
-           "cy=\"-34\" fx=\"-30\" fy=\"-40\" r=\"" +
-           n(kStoneRx * 1.5) +
+           "    <radialGradient id=\"stone\" gradientUnits=\"userSpaceOnUse\" cx=\"" +
+           n(kStoneCx - 26) + "\" cy=\"" + n(kStoneCy - 34) + "\" fx=\"" + n(kStoneCx - 30) +
+           "\" fy=\"" + n(kStoneCy - 42) + "\" r=\"" + n(kStoneRx * 1.45) +
            "\">\n"
-           "      <stop offset=\"0\" stop-color=\"#e2e4e0\"/>\n"
-           "      <stop offset=\"0.55\" stop-color=\"#a0a5a8\"/>\n"
-           "      <stop offset=\"1\" stop-color=\"#5c6168\"/>\n"
+           "      <stop offset=\"0\" stop-color=\"#eae8e0\"/>\n"
+           "      <stop offset=\"0.5\" stop-color=\"#aaa8a0\"/>\n"
+           "      <stop offset=\"1\" stop-color=\"#605f5c\"/>\n"
            "    </radialGradient>\n"
            "    <radialGradient id=\"shadow\" gradientUnits=\"userSpaceOnUse\" cx=\"" +
            n(kStoneCx + 8) + "\" cy=\"" + n(kStoneCy + 14) + "\" r=\"" + n(kStoneRx * 1.15) +
@@ -159,10 +197,8 @@ QByteArray iconSvg() {
     svg += "    <path d=\"" + star + "\" fill=\"#f3d98a\"/>\n  </g>\n";
     svg += "  <ellipse cx=\"" + n(kStoneCx + 8) + "\" cy=\"" + n(kStoneCy + 14) + "\" rx=\"" +
            n(kStoneRx * 1.12) + "\" ry=\"" + n(kStoneRy * 1.06) + "\" fill=\"url(#shadow)\"/>\n";
-    svg += "  <g transform=\"translate(" + n(kStoneCx) + ' ' + n(kStoneCy) + ") rotate(" +
-           n(kStoneTilt) + ")\">\n";
-    svg += "    <ellipse cx=\"0\" cy=\"0\" rx=\"" + n(kStoneRx) + "\" ry=\"" + n(kStoneRy) +
-           "\" fill=\"url(#stone)\" stroke=\"#32363c\" stroke-width=\"4\"/>\n  </g>\n";
+    svg += "  <path d=\"" + svgPath(stoneOutline()) +
+           "\" fill=\"url(#stone)\" stroke=\"#343436\" stroke-width=\"4\"/>\n";
     const QByteArray w = n(glyphWidth(256));
     const QByteArray stroke = "\" fill=\"none\" stroke-width=\"" + w +
                               "\" stroke-linecap=\"round\" stroke-linejoin=\"miter\" stroke=\"";
