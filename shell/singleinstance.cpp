@@ -1,6 +1,7 @@
 #include "shell/singleinstance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -22,10 +23,16 @@ Claim& heldClaim() {
 } // namespace
 
 QString defaultInstanceLockPath() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    // There the runtime location is the home or settings folder; the temporary folder is the
+    // user's own and the better place for a "running" mark.
+    const QString folder = QDir::tempPath();
+#else
     // The runtime folder is per user and emptied at log-out, the right home for a "running" mark.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
+#endif
     return QDir(folder).filePath(QStringLiteral("kestra-orvalin.lock"));
 }
 
