@@ -241,24 +241,36 @@ void world(QPainter& p) {
     for (const double y : {c.y() - ry, c.y() + ry})
         limb(p, lemniscate(QPointF(60, y), 7, 3.2), 1.8, pal::crimson);
 
-    // The dancer, a violet sash wound about her, a wand in each hand.
+    // The dancer in a violet drape that streams out behind her, a wand in each hand, one leg
+    // crossed behind the other.
     const QPointF hd(60, 60);
-    limb(p, smooth({{58, 118}, {56, 134}, {58, 150}}, false), 3.4, pal::flesh);
-    limb(p, smooth({{62, 118}, {70, 128}, {60, 138}}, false), 3.4, pal::flesh);
+    limb(p, smooth({{62, 120}, {70, 130}, {61, 140}}, false), 3.2, pal::flesh);
+    limb(p, smooth({{58, 120}, {57, 136}, {58, 150}}, false), 3.4, pal::flesh);
+    QPainterPath trail(QPointF(64, 70));
+    trail.cubicTo(QPointF(80, 76), QPointF(86, 96), QPointF(76, 112));
+    trail.cubicTo(QPointF(72, 120), QPointF(78, 132), QPointF(82, 140));
+    trail.cubicTo(QPointF(74, 136), QPointF(66, 124), QPointF(66, 112));
+    trail.closeSubpath();
+    ink(p, trail, vertical(70, 140, QColor(150, 110, 196), pal::purple.darker(115)), 0.5);
     limb(p, smooth({{55, 72}, {46, 78}, {40, 88}}, false), 2.6, pal::flesh);
     limb(p, smooth({{65, 72}, {74, 76}, {80, 84}}, false), 2.6, pal::flesh);
-    ink(p,
-        smooth({{54, 68}, {66, 68}, {67, 90}, {65, 106}, {66, 122}, {54, 122}, {55, 104}, {53, 88}},
-               true),
-        vertical(68, 122, pal::flesh, pal::flesh.darker(110)), 0.55);
-    QPainterPath sash(QPointF(66, 66));
-    sash.cubicTo(QPointF(44, 80), QPointF(76, 96), QPointF(50, 112));
-    sash.cubicTo(QPointF(44, 120), QPointF(48, 132), QPointF(40, 140));
-    sash.lineTo(46, 142);
-    sash.cubicTo(QPointF(54, 132), QPointF(52, 122), QPointF(58, 116));
-    sash.cubicTo(QPointF(84, 98), QPointF(52, 82), QPointF(70, 70));
-    sash.closeSubpath();
-    ink(p, sash, vertical(66, 142, QColor(160, 120, 200), pal::purple), 0.5);
+    const QPainterPath drape = smooth({{54, 68},
+                                       {66, 68},
+                                       {68, 84},
+                                       {66, 100},
+                                       {70, 112},
+                                       {67, 124},
+                                       {60, 122},
+                                       {52, 125},
+                                       {53, 108},
+                                       {51, 92},
+                                       {53, 80}},
+                                      true);
+    ink(p, drape, vertical(68, 125, QColor(168, 130, 210), pal::purple), 0.55);
+    p.setPen(QPen(pal::purple.darker(140), 0.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(smooth({{55, 80}, {63, 96}, {58, 118}}, false));
+    p.drawPath(smooth({{64, 78}, {60, 94}, {64, 114}}, false));
     for (const QPointF& h : {QPointF(40, 88), QPointF(80, 84)}) {
         limb(p, smooth({{h.x() - 0.5, h.y() - 9}, {h.x() + 0.5, h.y() + 9}}, false), 1.3,
              pal::white);

@@ -123,7 +123,7 @@ void sphinx(QPainter& p, const QColor& coat) {
                  {1.4, -15.6},
                  {-1.8, -15.4},
                  {-2.6, -24}}),
-        fur, 0.45);
+        coat.lightness() < 100 ? QBrush(coat.lighter(190)) : QBrush(fur), 0.45);
     p.setPen(QPen(coat.lightness() < 100 ? pal::goldLight : pal::ink, 0.55));
     p.drawLine(QPointF(-0.6, -21.4), QPointF(1.2, -21.4));
 }
