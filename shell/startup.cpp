@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "engine/imagecatalog.h"
 #include "shell/commandline.h"
 #include "shell/modhelp.h"
 #include "shell/platform.h"
@@ -106,6 +107,8 @@ int runProgram(int argc, char* argv[]) {
     setApplicationNames();
     // Lets the desktop match the running program to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kestra-orvalin"));
+    // Message boxes shown before any window (one copy only, the reminder) carry it too.
+    QApplication::setWindowIcon(programIcon());
     // Only EndProgram ends the run: the exit screen must be able to appear after the reading
     // window closes while the main window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
