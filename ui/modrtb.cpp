@@ -7,145 +7,54 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 namespace orv {
 namespace {
 
-// Marks the text this layer made a link, with the look it had before, so the look can be
-// given back when the address is edited away or the box is unhooked.
-constexpr int kIsDetectedLink = QTextFormat::UserProperty + 0x4b31;
-constexpr int kBaseForeground = kIsDetectedLink + 1;
-constexpr int kBaseUnderline = kIsDetectedLink + 2;
+// Shows addresses as links in the layout only: the text's own formats stay as they were
+// written, and nothing lands on the undo stack as the user types.
+class LinkMarker final : public QSyntaxHighlighter {
+public:
+    LinkMarker(QTextDocument* document, const QColor& colour)
+        : QSyntaxHighlighter(document), colour_(colour) {}
 
-// The same properties in one fixed order, so that equal looks compare equal and neighbouring
-// text of one look stays one fragment.
-QTextCharFormat canonical(const QTextCharFormat& format) {
-    QTextCharFormat out;
-    const QMap<int, QVariant> properties = format.properties();
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
-        out.setProperty(it.key(), it.value());
-    return out;
-}
-
-QTextCharFormat linkFormat(QTextCharFormat format, const QString& href, const QColor& colour) {
-    if (!format.hasProperty(kIsDetectedLink)) {
-        format.setProperty(kIsDetectedLink, true);
-        if (format.hasProperty(QTextFormat::ForegroundBrush))
-            format.setProperty(kBaseForeground, format.foreground());
-        format.setProperty(kBaseUnderline, format.fontUnderline());
-    }
-    format.setAnchor(true);
-    format.setAnchorHref(href);
-    format.setFontUnderline(true);
-    format.setForeground(colour);
-    return canonical(format);
-}
-
-QTextCharFormat plainFormat(QTextCharFormat format) {
-    if (format.hasProperty(kIsDetectedLink)) {
-        format.clearForeground();
-        if (format.hasProperty(kBaseForeground))
-            format.setForeground(format.brushProperty(kBaseForeground));
-        format.setFontUnderline(format.boolProperty(kBaseUnderline));
-        format.clearProperty(kIsDetectedLink);
-        format.clearProperty(kBaseForeground);
-        format.clearProperty(kBaseUnderline);
-    }
-    // An anchor that came in by other means (pasted rich text) is never followed.
-    format.setAnchor(false);
-    format.clearProperty(QTextFormat::AnchorHref);
-    return canonical(format);
-}
-
-void setFormat(QTextDocument* document, int from, int to, const QTextCharFormat& format) {
-    QTextCursor cursor(document);
-    cursor.joinPreviousEditBlock();
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    cursor.setCharFormat(format);
-    cursor.endEditBlock();
-}
-
-// A format to give a stretch of text, gathered first: formatting merges the fragments that
-// are being walked.
-struct Change {
-    int from, to;
-    QTextCharFormat format;
-};
-
-// Brings one paragraph's link formats in line with the addresses it now holds.
-void markBlock(QTextDocument* document, const QTextBlock& block, const QColor& colour) {
-    const QString text = block.text();
-    const QList<WebAddressSpan> spans = findWebAddresses(text);
-    QList<Change> changes;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        const int fragmentStart = fragment.position() - block.position();
-        const int fragmentEnd = fragmentStart + fragment.length();
-        const QTextCharFormat format = fragment.charFormat();
-        int at = fragmentStart;
-        while (at < fragmentEnd) {
-            const WebAddressSpan* inside = nullptr;
-            int pieceEnd = fragmentEnd;
-            for (const WebAddressSpan& span : spans) {
-                if (at >= span.start && at < span.start + span.length) {
-                    inside = &span;
-                    pieceEnd = qMin<int>(fragmentEnd, int(span.start + span.length));
-                    break;
-                }
-                if (span.start > at)
-                    pieceEnd = qMin<int>(pieceEnd, int(span.start));
-            }
-            const int from = block.position() + at;
-            const int to = block.position() + pieceEnd;
-            if (inside) {
-                const QString href = text.mid(inside->start, inside->length);
-                if (!format.boolProperty(kIsDetectedLink) || format.anchorHref() != href)
-                    changes.append({from, to, linkFormat(format, href, colour)});
-            } else if (format.hasProperty(kIsDetectedLink) || format.isAnchor()) {
-                changes.append({from, to, plainFormat(format)});
-            }
-            at = pieceEnd;
+protected:
+    void highlightBlock(const QString& text) override {
+        for (const WebAddressSpan& span : findWebAddresses(text)) {
+            QTextCharFormat link;
+            link.setAnchor(true);
+            link.setAnchorHref(text.mid(span.start, span.length));
+            link.setFontUnderline(true);
+            link.setForeground(colour_);
+            setFormat(int(span.start), int(span.length), link);
         }
     }
-    for (const Change& change : changes)
-        setFormat(document, change.from, change.to, change.format);
-}
+
+private:
+    QColor colour_;
+};
 
 class LinkHook final : public QObject {
 public:
     explicit LinkHook(QTextEdit* box)
         : QObject(box), box_(box), restingShape_(box->viewport()->cursor().shape()),
           wasTracking_(box->viewport()->hasMouseTracking()) {
+        marker_ = new LinkMarker(box->document(), box->palette().color(QPalette::Link));
+        marker_->rehighlight();
         // The pointer must be followed without a button down to show the hand over links.
         box->viewport()->setMouseTracking(true);
         box->viewport()->installEventFilter(this);
-        connect(box->document(), &QTextDocument::contentsChange, this, &LinkHook::onChange);
-        onChange(0, 0, box->document()->characterCount());
     }
 
     void release() {
         box_->viewport()->removeEventFilter(this);
-        disconnect(box_->document(), nullptr, this, nullptr);
         box_->viewport()->setCursor(restingShape_);
         box_->viewport()->setMouseTracking(wasTracking_);
-        // Without detection the addresses are plain text again.
-        QTextDocument* document = box_->document();
-        QList<Change> links;
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment f = it.fragment();
-                if (f.charFormat().isAnchor())
-                    links.append(
-                        {f.position(), f.position() + f.length(), plainFormat(f.charFormat())});
-            }
-        }
-        for (const Change& link : links)
-            setFormat(document, link.from, link.to, link.format);
+        delete marker_.data(); // takes its link look off the text
     }
 
     QTextEdit* box() const { return box_; }
@@ -168,23 +77,8 @@ protected:
     }
 
 private:
-    void onChange(int position, int, int added) {
-        if (busy_)
-            return;
-        busy_ = true;
-        const QColor colour = box_->palette().color(QPalette::Link);
-        QTextDocument* document = box_->document();
-        const QTextBlock last = document->findBlock(position + added);
-        for (QTextBlock block = document->findBlock(position); block.isValid();
-             block = block.next()) {
-            markBlock(document, block, colour);
-            if (block == last)
-                break;
-        }
-        busy_ = false;
-    }
-
-    // The address under a viewport point, if the point is on the text of one.
+    // The address under a viewport point, if the point is on the text of one. Found afresh
+    // from the text, so only what the detection accepts can ever be opened.
     std::optional<QUrl> linkAt(QPoint viewportPoint) const {
         const QPoint contents = viewportPoint + QPoint(box_->horizontalScrollBar()->value(),
                                                        box_->verticalScrollBar()->value());
@@ -202,9 +96,9 @@ private:
     }
 
     QTextEdit* box_;
+    QPointer<LinkMarker> marker_;
     Qt::CursorShape restingShape_;
     bool wasTracking_;
-    bool busy_ = false;
 };
 
 // The one hook; it lives as a child of its box, so it goes when the box goes.
@@ -226,12 +120,12 @@ void UnhookRichTextLinks() {
     g_hook = nullptr;
 }
 
-QTextCharFormat formatBesideLink(const QTextCharFormat& format) {
-    return plainFormat(format);
-}
-
 QTextEdit* hookedRichText() {
     return g_hook ? g_hook->box() : nullptr;
+}
+
+void markWebAddresses(QTextDocument* document, const QColor& linkColour) {
+    (new LinkMarker(document, linkColour))->rehighlight();
 }
 
 QList<WebAddressSpan> findWebAddresses(const QString& text) {

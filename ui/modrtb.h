@@ -2,17 +2,19 @@
 
 #include <QList>
 #include <QString>
-#include <QTextCharFormat>
 #include <QUrl>
 
 #include <optional>
 
+class QColor;
+class QTextDocument;
 class QTextEdit;
 class QWidget;
 
 // Live web addresses in a rich text box: addresses are found as the text changes (typed ones
-// too), shown as links, and a left-button press on one opens it in the browser. Only one box
-// is hooked at a time, as only one report window can be open.
+// too), shown as links (underlined, in the link colour, a pointing hand over them; the text's
+// own formats are left as written), and a left-button press on one opens it in the browser. Only
+// one box is hooked at a time, as only one report window can be open.
 namespace orv {
 
 // Switches link handling on for the box of the owner window; a box hooked before is unhooked
@@ -26,9 +28,8 @@ void UnhookRichTextLinks();
 // The box currently hooked, or nullptr.
 QTextEdit* hookedRichText();
 
-// The look a piece of text has apart from being shown as a link: its own colour and underline,
-// and no anchor.
-QTextCharFormat formatBesideLink(const QTextCharFormat& format);
+// Shows the web addresses of a document as links, for good: for a copy that is printed.
+void markWebAddresses(QTextDocument* document, const QColor& linkColour);
 
 // A web address found in a text: where it starts and how long it is.
 struct WebAddressSpan {

@@ -1,5 +1,7 @@
 #include "ui/reportprint.h"
 
+#include "ui/modrtb.h"
+
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,6 +21,9 @@ void printRichText(const QTextEdit* box, QPrinter& printer) {
     QTextDocument part;
     part.setDefaultFont(box->document()->defaultFont());
     QTextCursor(&part).insertFragment(selection.selection());
+    // The addresses print as they are shown: as links.
+    if (hookedRichText() == box)
+        markWebAddresses(&part, box->palette().color(QPalette::Link));
     part.print(&printer);
 }
 

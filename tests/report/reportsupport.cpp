@@ -3,13 +3,13 @@
 #include "engine/modstavemancy.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmmain.h"
-#include "ui/modrtb.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 void PrintTo(const TextRun& run, std::ostream* os) {
     QString text = run.text;
@@ -20,14 +20,24 @@ void PrintTo(const TextRun& run, std::ostream* os) {
 
 namespace {
 
-TextRun runOf(const QString& text, const QTextCharFormat& linked) {
-    const QTextCharFormat format = orv::formatBesideLink(linked);
+TextRun runOf(const QString& text, const QTextCharFormat& format) {
     return {text, format.fontWeight() > QFont::Normal,
             format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
                                                              : QColor()};
 }
 
 } // namespace
+
+QStringList linksShownIn(const QTextDocument* document) {
+    QStringList links;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            if (range.format.isAnchor())
+                links.append(block.text().mid(range.start, range.length));
+        }
+    }
+    return links;
+}
 
 QList<TextRun> runsOf(const QTextDocument* document) {
     QList<TextRun> runs;

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <QPointer>
 
@@ -12,8 +13,8 @@ class frmMain;
 class QTextDocument;
 class QWidget;
 
-// A stretch of report text with one look: its own bold flag and colour (invalid when the
-// text keeps the box's default colour); links are judged by the look beside the link.
+// A stretch of report text with one look: its bold flag and colour (invalid when the text
+// keeps the box's default colour), as the document holds them.
 struct TextRun {
     QString text;
     bool bold = false;
@@ -24,6 +25,9 @@ void PrintTo(const TextRun& run, std::ostream* os);
 
 // The document as runs; each paragraph break is "\r\n" in the look of the paragraph it starts.
 QList<TextRun> runsOf(const QTextDocument* document);
+
+// The stretches of text shown as links.
+QStringList linksShownIn(const QTextDocument* document);
 
 // Joins neighbouring runs of the same look.
 QList<TextRun> merged(const QList<TextRun>& runs);

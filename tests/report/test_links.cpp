@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "reportsupport.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
 
@@ -100,24 +101,7 @@ protected:
         QApplication::sendEvent(box.viewport(), &move);
     }
 
-    // The linked stretches of text, neighbouring pieces of one link joined.
-    QStringList anchors() {
-        QStringList found;
-        int end = -1;
-        for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
-                const QTextFragment f = it.fragment();
-                if (!f.charFormat().isAnchor())
-                    continue;
-                if (f.position() == end)
-                    found.last() += f.text();
-                else
-                    found.append(f.text());
-                end = f.position() + f.length();
-            }
-        }
-        return found;
-    }
+    QStringList anchors() { return linksShownIn(box.document()); }
 
     FakePlatform desktop;
     QTextEdit box;
@@ -215,6 +199,30 @@ TEST_F(HookedBox, UnhookingTurnsTheLinksBackIntoText) {
     EXPECT_TRUE(desktop.openedUrls.isEmpty());
     orv::UnhookRichTextLinks(); // without a hook: nothing happens
     EXPECT_EQ(box.toPlainText(), QStringLiteral("www.example.com www.other.org"));
+}
+
+TEST_F(HookedBox, UndoAndRedoOnlyEverUndoTheText) {
+    // The link look is no edit of its own: each undo step takes text back, and the links
+    // follow the text.
+    type(QStringLiteral("see www.ab.cd"));
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClick(&box, Qt::Key_Return);
+    type(QStringLiteral("www.x.org"));
+    QStringList texts;
+    while (box.document()->isUndoAvailable()) {
+        box.undo();
+        texts.append(box.toPlainText());
+        QStringList expected;
+        for (const orv::WebAddressSpan& span : orv::findWebAddresses(box.toPlainText()))
+            expected.append(box.toPlainText().mid(span.start, span.length));
+        EXPECT_EQ(anchors(), expected) << box.toPlainText().toStdString();
+    }
+    EXPECT_EQ(texts.last(), QString());
+    EXPECT_EQ(texts.removeDuplicates(), 0) << "an undo step that changed no text";
+    while (box.document()->isRedoAvailable())
+        box.redo();
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("see www.ab.cd\nwww.x.org"));
+    EXPECT_EQ(anchors(), QStringList({QStringLiteral("www.ab.cd"), QStringLiteral("www.x.org")}));
 }
 
 TEST(LinkHook, EndsWithItsBox) {
