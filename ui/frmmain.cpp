@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -188,11 +189,37 @@ void frmMain::txtName_KeyPress(int& KeyAscii) {
     KeyAscii = result.code;
 }
 
-// Every typed character goes through the name filter; keys that type nothing (arrows, Home,
-// Delete) and the keys the window handles itself (Tab, Escape) are left alone.
+// Runs typed text through the name filter; false (after its message) when it is refused.
+bool frmMain::filterTyped(const QString& text, QString& accepted) {
+    accepted.clear();
+    for (const QChar character : text) {
+        int code = character.unicode();
+        txtName_KeyPress(code);
+        if (code == 0)
+            return false;
+        accepted.append(QChar(code));
+    }
+    return true;
+}
+
+// Every typed character goes through the name filter, whether it comes from a key or from an
+// input method (accents, compose keys). Keys that type nothing (arrows, Home, Delete) and the
+// keys the window handles itself (Tab, Escape) are left alone.
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != txtName_ || event->type() != QEvent::KeyPress)
+    if (watched != txtName_)
         return QMainWindow::eventFilter(watched, event);
+    QString accepted;
+    if (event->type() == QEvent::InputMethod) {
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        if (!input->commitString().isEmpty()) {
+            if (!filterTyped(input->commitString(), accepted))
+                accepted.clear();
+            input->setCommitString(accepted, input->replacementStart(), input->replacementLength());
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
     case Qt::Key_Tab:
@@ -208,18 +235,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     // Alt with a key is an access key, never a character.
     if ((key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier)
         return true;
-
-    QString typed;
-    for (const QChar character : key->text()) {
-        int code = character.unicode();
-        txtName_KeyPress(code);
-        if (code == 0)
-            return true;
-        typed.append(QChar(code));
-    }
-    if (typed == key->text())
+    if (!filterTyped(key->text(), accepted))
+        return true;
+    if (accepted == key->text())
         return false;
-    QKeyEvent changed(QEvent::KeyPress, key->key(), key->modifiers(), typed, key->isAutoRepeat(),
+    QKeyEvent changed(QEvent::KeyPress, key->key(), key->modifiers(), accepted, key->isAutoRepeat(),
                       quint16(key->count()));
     QCoreApplication::sendEvent(txtName_, &changed);
     return true;

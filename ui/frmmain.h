@@ -49,6 +49,7 @@ private:
     bool ValidateBirthDetails();
     void FindSunSign();
     void txtName_KeyPress(int& KeyAscii);
+    bool filterTyped(const QString& text, QString& accepted);
 
     QLineEdit* txtName_ = nullptr;
     QComboBox* cmbDate_ = nullptr;

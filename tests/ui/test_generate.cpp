@@ -123,6 +123,17 @@ TEST_F(Generate, EverySignFillsAll21FieldsOfAFreshReadingWindow) {
         EXPECT_EQ(modStavemancy::intYear, d.year);
         expectReadingOf(reading, QString::fromLatin1(d.sign));
         EXPECT_EQ(child<QTabWidget>(reading, "SSTab1")->currentIndex(), 0);
+        // However long a value, it stays clear of the pictures and inside its page.
+        for (const PictureBox* box : reading->findChildren<PictureBox*>()) {
+            for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>()) {
+                if (label == box)
+                    continue;
+                EXPECT_FALSE(label->geometry().intersects(box->geometry()))
+                    << d.sign << " " << label->objectName().toStdString() << " runs under "
+                    << box->objectName().toStdString();
+                EXPECT_LE(label->geometry().right(), box->parentWidget()->width());
+            }
+        }
     }
     EXPECT_TRUE(fake.messages.isEmpty());
 }

@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -216,6 +217,21 @@ TEST_F(NameField, KeysThatTypeNothingEditAsUsual) {
     QTest::keyClicks(txtName(), QStringLiteral("c"));
     EXPECT_EQ(txtName()->text(), QStringLiteral("CB"));
     EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+// Accented letters typed through an input method or a compose key meet the same rule.
+TEST_F(NameField, TextFromAnInputMethodIsFilteredToo) {
+    const auto commit = [this](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(txtName(), &event);
+    };
+    commit(QStringLiteral("jo"));
+    EXPECT_EQ(txtName()->text(), QStringLiteral("JO"));
+    EXPECT_TRUE(fake.messages.isEmpty());
+    commit(QStringLiteral("s\u00e9"));
+    EXPECT_EQ(txtName()->text(), QStringLiteral("JO"));
+    EXPECT_EQ(fake.messageTexts(), QStringList{QStringLiteral("Please Enter Only Alphabet !")});
 }
 
 TEST_F(NameField, PastedTextIsNotFiltered) {
