@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class QLabel;
+class LinkLabel;
 class QPushButton;
 class QTextEdit;
 
@@ -14,9 +14,9 @@ public:
     explicit frmSave(QWidget* parent = nullptr);
 
     QTextEdit* RTB = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label8 = nullptr;
+    LinkLabel* Label14 = nullptr;
+    LinkLabel* Label1 = nullptr;
+    LinkLabel* Label8 = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdPrint = nullptr;
 
@@ -32,10 +32,9 @@ public slots:
     void done(int result) override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
-    QLabel* makeLinkLabel(const char* name, const QString& caption);
+    LinkLabel* makeLinkLabel(const char* name, const QString& caption, const QRect& at);
 };

@@ -2,6 +2,7 @@
 #include "shell/modhelp.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmsave.h"
+#include "ui/linklabel.h"
 #include "ui/modrtb.h"
 
 #include <QApplication>
