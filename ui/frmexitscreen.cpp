@@ -3,52 +3,20 @@
 #include "engine/imagecatalog.h"
 #include "shell/modhelp.h"
 #include "shell/platform.h"
-#include "ui/linklabel.h"
-#include "ui/twips.h"
 #include "ui/windowstyle.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 
 namespace {
 
 QPointer<frmExitScreen> g_loaded;
-
-const QColor kNavy{0, 0, 128};
-const QColor kLinkBlue{0, 0, 192};
-const QColor kYellow{255, 255, 0};
-
-// A navy frame with its white caption set into the top edge, as the desktop draws a frame.
-class NavyFrame final : public QGroupBox {
-public:
-    NavyFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
-        setFont(orv::style::verdana(9.75, true));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), kNavy);
-        const QFontMetrics metrics(font());
-        const QRect edge = rect().adjusted(0, metrics.height() / 2, -1, -1);
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawRect(edge.adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::white);
-        painter.drawRect(edge.adjusted(1, 1, 0, 0));
-        const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 6, metrics.height());
-        painter.fillRect(caption, kNavy);
-        painter.drawText(caption, Qt::AlignCenter, title());
-    }
-};
 
 // Only the blank is trimmed from a field's value; line breaks belong to it.
 QString trimBlanks(const QString& text) {
@@ -59,17 +27,6 @@ QString trimBlanks(const QString& text) {
     while (last > first && text.at(last - 1) == QLatin1Char(' '))
         --last;
     return text.mid(first, last - first);
-}
-
-QLineEdit* flatField(const char* name, const QString& placeholder, QRect geometry,
-                     QWidget* parent) {
-    auto* field = new QLineEdit(placeholder, parent);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(geometry);
-    field->setFont(orv::style::verdana(8.25));
-    field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white;"
-                                        " padding: 0px 2px; }"));
-    return field;
 }
 
 } // namespace
@@ -95,137 +52,6 @@ QUrl referralAddress(const ReferralValues& values) {
 
 } // namespace orv
 
-frmExitScreen::frmExitScreen(QWidget* parent) : QWidget(parent) {
-    using orv::twipRect;
-    setObjectName(QStringLiteral("frmExitScreen"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    orv::style::makeFixedWindow(this);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    setFixedSize(orv::twips(11115), orv::twips(4725));
-    orv::style::setBackground(this, Qt::white);
-    setFont(orv::style::verdana(8.25));
-
-    picExitScreenIcon_ = new QLabel(this);
-    picExitScreenIcon_->setObjectName(QStringLiteral("picExitScreenIcon"));
-    picExitScreenIcon_->setGeometry(twipRect(360, 120, 540, 540));
-    picExitScreenIcon_->setAlignment(Qt::AlignCenter);
-    picExitScreenIcon_->setFocusPolicy(Qt::TabFocus);
-
-    lblExitScreenCaption_ = new QLabel(this);
-    lblExitScreenCaption_->setObjectName(QStringLiteral("lblExitScreenCaption"));
-    QFont captionFont(QStringLiteral("MS Sans Serif"));
-    captionFont.setFamilies({QStringLiteral("MS Sans Serif"),
-                             QStringLiteral("Microsoft Sans Serif"),
-                             QStringLiteral("DejaVu Sans")});
-    captionFont.setPointSizeF(18);
-    lblExitScreenCaption_->setFont(captionFont);
-    lblExitScreenCaption_->move(orv::twipPoint(1080, 240));
-
-    Label2_ = new QLabel(this);
-    Label2_->setObjectName(QStringLiteral("Label2"));
-    Label2_->setGeometry(twipRect(120, 840, 6975, 1095));
-    Label2_->setFont(orv::style::verdana(9.75, true));
-    Label2_->setWordWrap(true);
-    Label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    const QString site = QUrl(orv::kMakerWebAddress).host();
-    Check1_ = new QCheckBox(
-        QStringLiteral("Visit us now at %1 for more free readings and join our forum").arg(site),
-        this);
-    Check1_->setObjectName(QStringLiteral("Check1"));
-    Check1_->setGeometry(twipRect(30, 2040, 7185, 555));
-    Check1_->setCursor(Qt::PointingHandCursor);
-    orv::style::setForeground(Check1_, kLinkBlue);
-    connect(Check1_, &QCheckBox::clicked, this, &frmExitScreen::Check1_Click);
-
-    cmdClose_ = new QPushButton(QStringLiteral("E&xit"), this);
-    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose_->setGeometry(twipRect(6000, 2760, 1245, 375));
-    connect(cmdClose_, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
-
-    buildReferFrame();
-    buildQuilloraFrame();
-
-    setTabOrder(cmdClose_, Check1_);
-    setTabOrder(Check1_, picExitScreenIcon_);
-    setTabOrder(picExitScreenIcon_, txtName_);
-    setTabOrder(txtName_, cmdSubmit_);
-    setTabOrder(cmdSubmit_, txtEmail_);
-    setTabOrder(txtEmail_, txtFriendEmail_);
-    setTabOrder(txtFriendEmail_, txtFriendName_);
-    setTabOrder(txtFriendName_, txtMessage_);
-    cmdClose_->setFocus();
-
-    Form_Load();
-}
-
-frmExitScreen::~frmExitScreen() = default;
-
-void frmExitScreen::buildReferFrame() {
-    using orv::twipRect;
-    auto* frame = new NavyFrame(QStringLiteral("Refer A Friend"), this);
-    frame->setObjectName(QStringLiteral("Frame2"));
-    frame->setGeometry(twipRect(120, 3240, 7065, 1455));
-
-    txtName_ =
-        flatField("txtName", QStringLiteral("Your Name"), twipRect(85, 360, 3375, 285), frame);
-    txtEmail_ = flatField("txtEmail", QStringLiteral("Your Email Address"),
-                          twipRect(3600, 360, 3375, 285), frame);
-    txtFriendName_ = flatField("txtFriendName", QStringLiteral("Friend's Name"),
-                               twipRect(85, 720, 3375, 285), frame);
-    txtFriendEmail_ = flatField("txtFriendEmail", QStringLiteral("Friend's Email Address"),
-                                twipRect(3600, 720, 3375, 285), frame);
-
-    cmdSubmit_ = new QPushButton(QStringLiteral("Refer A Friend &Now"), frame);
-    cmdSubmit_->setObjectName(QStringLiteral("cmdSubmit"));
-    cmdSubmit_->setGeometry(twipRect(1920, 1080, 3375, 285));
-    cmdSubmit_->setFont(orv::style::verdana(8.25, true));
-    connect(cmdSubmit_, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
-
-    // The message box lies below the frame's edge: never seen, yet reached with Tab.
-    txtMessage_ = new QPlainTextEdit(frame);
-    txtMessage_->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage_->setGeometry(twipRect(4800, 3600, 1815, 495));
-    txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMessage_->setTabChangesFocus(true);
-    setTextOf(txtMessage_, QStringLiteral("Your Message\r\n"));
-
-    for (QWidget* field :
-         {static_cast<QWidget*>(txtName_), static_cast<QWidget*>(txtEmail_),
-          static_cast<QWidget*>(txtFriendName_), static_cast<QWidget*>(txtFriendEmail_),
-          static_cast<QWidget*>(txtMessage_)})
-        field->installEventFilter(this);
-}
-
-void frmExitScreen::buildQuilloraFrame() {
-    using orv::twipRect;
-    auto* frame = new NavyFrame(QStringLiteral("Download Quillora"), this);
-    frame->setObjectName(QStringLiteral("Frame6"));
-    frame->setGeometry(twipRect(7320, 120, 3735, 4575));
-
-    auto* paragraph = new QLabel(
-        QStringLiteral(
-            "Quillora is our collection of astrology, psychic, tarot, numerology and occult "
-            "software, made with the same care as the program you have just used. Each one "
-            "gives you a fresh way to look at yourself and at the people around you.\n\n"
-            "Download the programs that speak to you, try them out, and share them with your "
-            "friends and family: a reading means even more when you can compare it with "
-            "someone you know."),
-        frame);
-    paragraph->setObjectName(QStringLiteral("Label3"));
-    paragraph->setGeometry(twipRect(120, 360, 3495, 3855));
-    paragraph->setFont(orv::style::verdana(9));
-    paragraph->setWordWrap(true);
-    paragraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    orv::style::setForeground(paragraph, Qt::white);
-
-    auto* link = new LinkLabel(QStringLiteral("Click Here To Visit Quillora"), 9, frame);
-    link->setObjectName(QStringLiteral("lblGoToHome"));
-    link->setGeometry(twipRect(75, 4250, 3585, 210));
-    orv::style::setForeground(link, kYellow);
-    connect(link, &LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);
-}
-
 frmExitScreen* frmExitScreen::current() {
     return g_loaded;
 }
@@ -241,20 +67,6 @@ void frmExitScreen::showExitScreen() {
         screen->show();
     }
     screen->activateWindow();
-}
-
-QStringList frmExitScreen::appeals() {
-    return {
-        QStringLiteral("Programs like this one can only be made and kept up with your support, "
-                       "and the best support you can give is to visit our forum regularly and "
-                       "take part in its discussions."),
-        QStringLiteral("Please visit our forum regularly and take part in its discussions and "
-                       "activities. We cannot keep our programs going without your visits."),
-        QStringLiteral("Our forum is a free online discussion forum. Visiting it regularly "
-                       "helps us to develop and maintain this program."),
-        QStringLiteral("Our forum needs your help: visit it regularly and take part, and you "
-                       "help us to maintain it and to make more programs like this one."),
-    };
 }
 
 void frmExitScreen::Form_Load() {
