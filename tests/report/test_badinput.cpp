@@ -21,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -148,6 +151,12 @@ TEST(OpeningAnything, WhatCannotBeReadIsToldAndChangesNothing) {
     QDir(dir.path()).mkdir(QStringLiteral("folder.orv"));
     QStringList paths{dir.filePath(QStringLiteral("folder.orv")),
                       dir.filePath(QStringLiteral("missing.orv")), QStringLiteral("ab")};
+#if defined(Q_OS_UNIX)
+    // A pipe named like a saved reading would keep a reader waiting for a writer.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.orv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    paths.append(pipe);
+
     const QString locked = dir.filePath(QStringLiteral("locked.orv"));
     if (geteuid() != 0) { // the superuser reads everything
         QFile file(locked);
@@ -157,6 +166,7 @@ TEST(OpeningAnything, WhatCannotBeReadIsToldAndChangesNothing) {
         file.setPermissions({});
         paths.append(locked);
     }
+#endif
     ReadingOnScreen windows(kStart, false);
     for (const QString& path : paths) {
         desktop.messages.clear();
