@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextEdit>
 
 namespace {
@@ -108,8 +109,10 @@ LinkLabel* frmSave::makeLinkLabel(const char* name, const QString& caption, cons
 }
 
 void frmSave::showEvent(QShowEvent* event) {
+    // Centred when it opens; where the user moves it afterwards is the user's choice.
+    if (!event->spontaneous())
+        orv::style::centreOnScreen(this);
     QDialog::showEvent(event);
-    orv::style::centreOnScreen(this);
 }
 
 void frmSave::Form_Load() {
