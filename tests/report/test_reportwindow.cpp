@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -59,6 +60,9 @@ TEST_F(ReportWindow, LooksAsLaidOut) {
     EXPECT_EQ(report->windowIcon().isNull(), orv::programIcon().isNull());
     EXPECT_FALSE(report->windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_EQ(report->palette().color(QPalette::Window), QColor(192, 255, 192));
+    const QPoint offCentre =
+        report->frameGeometry().center() - report->screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2);
     EXPECT_EQ(report->RTB->geometry(), QRect(0, 26, 511, 409));
     EXPECT_EQ(report->cmdSave->geometry(), QRect(360, 438, 75, 23));
     EXPECT_EQ(report->cmdPrint->geometry(), QRect(436, 438, 75, 23));
