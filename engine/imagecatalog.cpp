@@ -1,5 +1,6 @@
 #include "engine/imagecatalog.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -134,10 +135,20 @@ std::optional<QImage> picture(ImageList list, int index) {
 }
 
 QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/kestra-orvalin-%1.png").arg(size), QSize(size, size));
-    return icon;
+    // Every window asks for it; decoding the sizes once keeps each window's start cheap. The
+    // copy goes with the application object, since pixmaps must not outlive it.
+    static QIcon* cached = nullptr;
+    if (!cached) {
+        cached = new QIcon;
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            cached->addFile(QStringLiteral(":/icons/kestra-orvalin-%1.png").arg(size),
+                            QSize(size, size));
+        qAddPostRoutine([] {
+            delete cached;
+            cached = nullptr;
+        });
+    }
+    return *cached;
 }
 
 } // namespace orv
