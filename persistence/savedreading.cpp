@@ -105,8 +105,14 @@ QString writeSavedReading(const QString& path, const QString& name, qint16 date,
 
 ReadResult readSavedReading(const QString& path) {
     ReadResult result;
-    if (QFileInfo(path).isDir()) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
         result.error = QStringLiteral("It is a folder, not a file.");
+        return result;
+    }
+    // A pipe or device would keep the reader waiting for ever; only a plain file is read.
+    if (info.exists() && !info.isFile()) {
+        result.error = QStringLiteral("It is not an ordinary file.");
         return result;
     }
     QFile file(path);

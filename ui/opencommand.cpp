@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
@@ -41,13 +40,7 @@ void OpenSavedReadingFile(QWidget* mainWindow, const QString& path) {
     }
     if (path.isEmpty() || !mainWindow)
         return;
-    ReadResult read;
-    const QFileInfo file(path);
-    // A pipe or device would keep the reader waiting for ever; only a plain file is read.
-    if (file.exists() && !file.isFile() && !file.isDir())
-        read.error = QStringLiteral("It is not an ordinary file.");
-    else
-        read = readSavedReading(path);
+    const ReadResult read = readSavedReading(path);
     if (!read.ok()) {
         showMessage(mainWindow,
                     QStringLiteral("The saved reading could not be opened:\n%1\n\n%2")

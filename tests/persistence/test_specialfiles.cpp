@@ -1,6 +1,4 @@
-// A fault found in the saved-reading reader, shown by a test that fails while it lasts. It is
-// switched off so the suite stays green; run it with --gtest_also_run_disabled_tests. The
-// Open command already refuses such files itself.
+// Files that are not plain files must be refused at once rather than waited on.
 #include "persistence/savedreading.h"
 
 #include <QElapsedTimer>
@@ -19,7 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-TEST(SavedReadingReader, DISABLED_APipeNamedLikeASavedReadingIsRefusedAtOnce) {
+TEST(SavedReadingReader, APipeNamedLikeASavedReadingIsRefusedAtOnce) {
     QTemporaryDir dir;
     const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("pipe.orv")));
     ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
