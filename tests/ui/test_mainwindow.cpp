@@ -37,10 +37,6 @@ TEST_F(MainWindow, IsAFixedCentredWindowWithItsClientAreaBelowTheMenus) {
 }
 
 TEST_F(MainWindow, ControlsSitWhereTheLayoutPutsThem) {
-    struct Place {
-        const char* name;
-        QRect rect; // an empty size: sized to its text, only the corner is fixed
-    };
     const Place places[] = {
         {"Frame2", twipRect(0, 0, 7335, 615)},
         {"Label61", twipRect(75, 120, 7140, 585)},
@@ -62,18 +58,9 @@ TEST_F(MainWindow, ControlsSitWhereTheLayoutPutsThem) {
         {"Frame5", twipRect(0, 3840, 7335, 855)},
         {"lblFullBrand", twipRect(120, 165, 7065, 615)},
         {"lblCobrand", twipRect(120, 165, 7065, 615)},
+
     };
-    for (const Place& p : places) {
-        QWidget* w = child(main, p.name);
-        if (!w)
-            continue;
-        if (p.rect.size().isValid()) {
-            EXPECT_EQ(w->geometry(), p.rect) << p.name;
-        } else {
-            EXPECT_EQ(w->pos(), p.rect.topLeft()) << p.name;
-            EXPECT_GE(w->width(), w->sizeHint().width()) << p.name << " is not sized to its text";
-        }
-    }
+    expectPlaces(main, places);
     EXPECT_EQ(child(main, "txtName")->parentWidget()->objectName(), QStringLiteral("Frame3"));
     EXPECT_EQ(child(main, "lblCobrand")->parentWidget()->objectName(), QStringLiteral("Frame5"));
 }

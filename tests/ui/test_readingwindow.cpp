@@ -48,10 +48,6 @@ TEST_F(ReadingWindow, IsAFixedWindowOfItsOwn) {
 }
 
 TEST_F(ReadingWindow, ControlsSitWhereTheLayoutPutsThem) {
-    struct Place {
-        const char* name;
-        QRect rect; // an empty size: sized to its text, only the corner is fixed
-    };
     const auto at = [](int left, int top) { return QRect(twipPoint(left, top), QSize()); };
     const Place places[] = {
         {"Frame2", twipRect(0, 0, 9135, 615)},
@@ -91,18 +87,9 @@ TEST_F(ReadingWindow, ControlsSitWhereTheLayoutPutsThem) {
         {"lblTarotCardWithPlant", at(3240, 4320)},
         {"Label19", at(240, 4680)},
         {"lblAboutYourTarotCardWithPlanet", twipRect(240, 4920, 6555, 1275)},
+
     };
-    for (const Place& p : places) {
-        QWidget* w = child(reading, p.name);
-        if (!w)
-            continue;
-        if (p.rect.size().isValid()) {
-            EXPECT_EQ(w->geometry(), p.rect) << p.name;
-        } else {
-            EXPECT_EQ(w->pos(), p.rect.topLeft()) << p.name;
-            EXPECT_GE(w->width(), w->sizeHint().width()) << p.name;
-        }
-    }
+    expectPlaces(reading, places);
     // Picture boxes keep their top-left corner; with a picture they take its size.
     const std::pair<const char*, QRect> pictures[] = {
         {"picStone", twipRect(7080, 200, 1695, 2265)},

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace uitest {
 
@@ -32,6 +33,27 @@ template <typename T = QWidget> T* child(const QObject* window, const char* name
     T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     EXPECT_NE(found, nullptr) << "no control named " << name;
     return found;
+}
+
+// Where a control must sit: a rect with an empty size means sized to its text, so only its
+// corner is fixed and it must be at least as wide as its text.
+struct Place {
+    const char* name;
+    QRect rect;
+};
+
+inline void expectPlaces(const QWidget* window, std::span<const Place> places) {
+    for (const Place& p : places) {
+        QWidget* w = child(window, p.name);
+        if (!w)
+            continue;
+        if (p.rect.size().isValid()) {
+            EXPECT_EQ(w->geometry(), p.rect) << p.name;
+        } else {
+            EXPECT_EQ(w->pos(), p.rect.topLeft()) << p.name;
+            EXPECT_GE(w->width(), w->sizeHint().width()) << p.name << " is not sized to its text";
+        }
+    }
 }
 
 inline QAction* action(const QObject* window, const char* name) {
