@@ -156,7 +156,8 @@ QImage renderRuneStone(const QString& runeName, std::uint64_t seed) {
             const double nn = std::sqrt(dhx * dhx + dhy * dhy + 1);
             const double nx = -dhx / nn, ny = -dhy / nn, nz = 1 / nn;
             const double diffuse = std::max(0.0, (nx * lx + ny * ly + nz * lz) / ln);
-            const double spec = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hn), 24.0);
+            const double specular =
+                std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hn), 24.0);
 
             const double mottle =
                 smoothstep(-0.35, 0.45, fbm(u * 0.045, v * 0.045, noiseSeed + 3, 4));
@@ -182,7 +183,7 @@ QImage renderRuneStone(const QString& runeName, std::uint64_t seed) {
                      {paintColour.r * grainP, paintColour.g * grainP, paintColour.b * grainP}, pa);
 
             const double light = 0.36 + 0.92 * diffuse;
-            const double s = 0.10 * spec * (1 - 0.6 * pa);
+            const double s = 0.10 * specular * (1 - 0.6 * pa);
             row[x] = toQRgb({albedo.r * light + s, albedo.g * light + s, albedo.b * light + s});
         }
     }
