@@ -104,19 +104,13 @@ TEST_F(MainWindow, CaptionsReadExactly) {
 }
 
 TEST_F(MainWindow, MenusHoldTheirCommandsInOrder) {
-    const auto texts = [](const QWidget* holder) {
-        QStringList list;
-        for (const QAction* a : holder->actions())
-            list.append(a->isSeparator() ? QStringLiteral("-") : a->text());
-        return list;
-    };
     // The greyed command has no access key, so Alt+O stays Generate's alone.
-    EXPECT_EQ(texts(main->menuBar()),
+    EXPECT_EQ(menuTexts(main->menuBar()),
               (QStringList{"&File", "&Help", "&Donate", "Make Money Online"}));
-    EXPECT_EQ(texts(child<QMenu>(main, "mnuFile")),
+    EXPECT_EQ(menuTexts(child<QMenu>(main, "mnuFile")),
               (QStringList{"Open Previously Saved Orvalin Interpretation",
                            "Generate My &Orvalin Reading", "E&xit"}));
-    EXPECT_EQ(texts(child<QMenu>(main, "mnuHelp")),
+    EXPECT_EQ(menuTexts(child<QMenu>(main, "mnuHelp")),
               (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update",
                            "-", "&About Software"}));
     EXPECT_FALSE(action(main, "mnuMakeMoneyOnline")->isEnabled());

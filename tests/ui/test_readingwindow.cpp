@@ -111,16 +111,10 @@ TEST_F(ReadingWindow, ControlsSitWhereTheLayoutPutsThem) {
 }
 
 TEST_F(ReadingWindow, MenusHoldTheirCommandsInOrder) {
-    const auto texts = [](const QWidget* holder) {
-        QStringList list;
-        for (const QAction* a : holder->actions())
-            list.append(a->isSeparator() ? QStringLiteral("-") : a->text());
-        return list;
-    };
-    EXPECT_EQ(texts(reading->menuBar()),
+    EXPECT_EQ(menuTexts(reading->menuBar()),
               (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
-    EXPECT_EQ(texts(child<QMenu>(reading, "mnuFile")), (QStringList{"&Back", "&Print"}));
-    EXPECT_EQ(texts(child<QMenu>(reading, "mnuHelp")),
+    EXPECT_EQ(menuTexts(child<QMenu>(reading, "mnuFile")), (QStringList{"&Back", "&Print"}));
+    EXPECT_EQ(menuTexts(child<QMenu>(reading, "mnuHelp")),
               (QStringList{"&Online Help", "&Visit Us Online", "-", "&Check for Software Update",
                            "-", "&About Software"}));
     EXPECT_FALSE(action(reading, "mnuMakeMoneyOnline")->isEnabled());

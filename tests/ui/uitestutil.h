@@ -56,6 +56,14 @@ inline void expectPlaces(const QWidget* window, std::span<const Place> places) {
     }
 }
 
+// A menu's or menu bar's captions in order, "-" for a separator.
+inline QStringList menuTexts(const QWidget* holder) {
+    QStringList list;
+    for (const QAction* a : holder->actions())
+        list.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    return list;
+}
+
 inline QAction* action(const QObject* window, const char* name) {
     return child<QAction>(window, name);
 }
