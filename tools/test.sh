@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Kestra Orvalin and runs the whole test suite twice: once as
-# released and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks formatting and clang-tidy (tools/lint.sh), then builds Kestra
+# Orvalin with warnings as errors and runs the whole test suite twice: once as released and once
+# under AddressSanitizer and UndefinedBehaviorSanitizer. The builds use CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./tools/install-deps.sh
 
 jobs=$(nproc)
+# A user's plain preset build keeps warnings as warnings; here they fail the run.
+werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release -j "$jobs"
-ctest --test-dir build/release --output-on-failure -j "$jobs"
+cmake --preset release "$werror"
+./tools/lint.sh build/release
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
 
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVALIN_SANITIZE=ON \
-    -DORVALIN_BUILD_BENCH=OFF -DORVALIN_BUILD_TOOLS=OFF
-cmake --build build/sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+cmake --preset sanitize "$werror"
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
