@@ -1,8 +1,8 @@
 #include "ui/frmabout.h"
 
 #include "engine/imagecatalog.h"
-#include "shell/modhelp.h"
-#include "shell/platform.h"
+#include "platform/modhelp.h"
+#include "platform/platform.h"
 #include "ui/controls.h"
 #include "ui/linklabel.h"
 #include "ui/picturebox.h"

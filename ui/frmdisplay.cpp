@@ -1,7 +1,8 @@
 #include "ui/frmdisplay.h"
 
-#include "shell/modhelp.h"
+#include "platform/modhelp.h"
 #include "ui/frmabout.h"
+#include "ui/frmexitscreen.h"
 #include "ui/frmmain.h"
 #include "ui/frmsave.h"
 #include "ui/picturebox.h"
@@ -141,7 +142,7 @@ void frmDisplay::Form_Unload() {
     if (g_current == this)
         g_current = nullptr;
     if (!closingForBack_ && !orv::isEndingProgram())
-        orv::ShowExitScreen();
+        frmExitScreen::showExitScreen();
 }
 
 void frmDisplay::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,8 @@
 #include "ui/frmexitscreen.h"
 
 #include "engine/imagecatalog.h"
-#include "shell/modhelp.h"
-#include "shell/platform.h"
+#include "platform/modhelp.h"
+#include "platform/platform.h"
 #include "ui/windowstyle.h"
 
 #include <QCheckBox>

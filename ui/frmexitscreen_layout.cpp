@@ -1,7 +1,7 @@
 // The exit screen's controls, where its table puts them.
 #include "ui/frmexitscreen.h"
 
-#include "shell/modhelp.h"
+#include "platform/modhelp.h"
 #include "ui/linklabel.h"
 #include "ui/twips.h"
 #include "ui/windowstyle.h"

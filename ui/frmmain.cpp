@@ -4,10 +4,11 @@
 #include "engine/modstavemancy.h"
 #include "engine/signprofile.h"
 #include "engine/sunsign.h"
-#include "shell/modhelp.h"
-#include "shell/platform.h"
+#include "platform/modhelp.h"
+#include "platform/platform.h"
 #include "ui/frmabout.h"
 #include "ui/frmdisplay.h"
+#include "ui/frmexitscreen.h"
 #include "ui/opencommand.h"
 #include "ui/readingfill.h"
 #include "ui/twips.h"
@@ -138,7 +139,7 @@ void frmMain::Form_Unload() {
     if (g_current == this)
         g_current = nullptr;
     if (!orv::isEndingProgram())
-        orv::ShowExitScreen();
+        frmExitScreen::showExitScreen();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

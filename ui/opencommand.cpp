@@ -1,7 +1,7 @@
 #include "ui/opencommand.h"
 
 #include "persistence/savedreading.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 #include <QComboBox>
 #include <QDir>

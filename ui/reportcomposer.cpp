@@ -1,7 +1,7 @@
 #include "ui/reportcomposer.h"
 
 #include "engine/modstavemancy.h"
-#include "shell/modhelp.h"
+#include "platform/modhelp.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -1,7 +1,6 @@
-#include "shell/modhelp.h"
+#include "platform/modhelp.h"
 
-#include "shell/platform.h"
-#include "ui/frmexitscreen.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QList>
@@ -20,10 +19,6 @@ QUrl pageAddress(const QString& pageKey) {
 
 void OpenWebPage(const QString& pageKey) {
     platform().openUrl(pageAddress(pageKey));
-}
-
-void ShowExitScreen() {
-    frmExitScreen::showExitScreen();
 }
 
 void EndProgram() {

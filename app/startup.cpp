@@ -1,11 +1,11 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
+#include "app/commandline.h"
+#include "app/singleinstance.h"
 #include "engine/imagecatalog.h"
-#include "shell/commandline.h"
-#include "shell/modhelp.h"
-#include "shell/platform.h"
-#include "shell/singleinstance.h"
-#include "shell/updatereminder.h"
+#include "platform/modhelp.h"
+#include "platform/platform.h"
+#include "platform/updatereminder.h"
 #include "ui/frmmain.h"
 #include "ui/opencommand.h"
 

@@ -1,4 +1,4 @@
-#include "shell/modhelp.h"
+#include "platform/modhelp.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
 #include "ui/frmdisplay.h"

@@ -1,4 +1,4 @@
-#include "shell/modhelp.h"
+#include "platform/modhelp.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
 #include "ui/frmexitscreen.h"
@@ -109,7 +109,7 @@ TEST(ExitScreenAppeal, TheDrawPicksOneOfFour) {
 
 TEST_F(ExitScreenTest, ShowingItAgainKeepsTheOneWindow) {
     field("txtName")->setText(QStringLiteral("Ann"));
-    orv::ShowExitScreen();
+    frmExitScreen::showExitScreen();
     EXPECT_EQ(frmExitScreen::current(), screen.data());
     EXPECT_EQ(field("txtName")->text(), QStringLiteral("Ann"));
 }

@@ -17,9 +17,6 @@ QUrl pageAddress(const QString& pageKey);
 // Opens one of the maker's pages in the default browser; a browser that fails is not reported.
 void OpenWebPage(const QString& pageKey);
 
-// Shows the exit screen on the way out of the program.
-void ShowExitScreen();
-
 // Closes every window of the program and ends the process. Closing a window from inside it
 // does not start it again.
 void EndProgram();
