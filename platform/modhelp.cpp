@@ -2,15 +2,9 @@
 
 #include "platform/platform.h"
 
-#include <QApplication>
-#include <QList>
-#include <QPointer>
-#include <QWidget>
-
 namespace orv {
 namespace {
-bool g_ending = false;
-bool g_ended = false;
+WindowCloser g_closer;
 } // namespace
 
 QUrl pageAddress(const QString& pageKey) {
@@ -21,34 +15,14 @@ void OpenWebPage(const QString& pageKey) {
     platform().openUrl(pageAddress(pageKey));
 }
 
+void setWindowCloser(WindowCloser closer) {
+    g_closer = std::move(closer);
+}
+
 void EndProgram() {
-    if (g_ending)
+    if (g_closer && !g_closer())
         return;
-    g_ending = true;
-    // Closing one window may delete others (children, windows that delete themselves), so
-    // every window is held weakly and skipped once gone.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        windows.append(window);
-    for (const QPointer<QWidget>& window : windows) {
-        if (window)
-            window->close();
-    }
-    g_ended = true;
     platform().quit();
-    g_ending = false;
-}
-
-bool isEndingProgram() {
-    return g_ending;
-}
-
-bool hasProgramEnded() {
-    return g_ended;
-}
-
-void clearProgramEnded() {
-    g_ended = false;
 }
 
 } // namespace orv
