@@ -134,7 +134,7 @@ void frmDisplay::buildLayout() {
     setCentralWidget(client);
 
     QWidget* frame2 = c::panel(client, "Frame2", twipRect(0, 0, 9135, 615), s::kLightOrange);
-    LinkLabel* label61 = parts::forumBanner(frame2, twipRect(120, 120, 8880, 585));
+    parts::forumBanner(frame2, twipRect(120, 120, 8880, 585));
 
     SSTab1_ = new TabControl(client);
     SSTab1_->setObjectName(QStringLiteral("SSTab1"));
@@ -156,11 +156,7 @@ void frmDisplay::buildLayout() {
     connect(cmdPrint_, &QPushButton::clicked, this, &frmDisplay::cmdPrint_Click);
     connect(cmdBack_, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
     // Both offers are here too, but nothing ever brings the co-branding one forward.
-    const parts::Offers offers =
-        parts::offers(frame5, twipRect(120, 160, 5745, 615), Qt::AlignLeft | Qt::AlignTop);
-    parts::linkPages({{label61, "home-page"},
-                      {offers.lblCobrand, "co-brand"},
-                      {offers.lblFullBrand, "fully-branded"}});
+    parts::offers(frame5, twipRect(120, 160, 5745, 615), Qt::AlignLeft | Qt::AlignTop);
 
     const auto control = [this](int field) -> QWidget* {
         const FieldControl& made = fields_[std::size_t(field)];
@@ -188,15 +184,10 @@ void frmDisplay::buildMenus() {
     c::item(file, this, "mnuFileBack", QStringLiteral("&Back"), &frmDisplay::mnuFileBack_Click);
     c::item(file, this, "mnuPrint", QStringLiteral("&Print"), &frmDisplay::mnuPrint_Click);
 
-    const parts::WebActions web =
+    QAction* about =
         parts::createHelpActions(bar, {.firstSeparator = "mnuFileSep1",
                                        .secondSeparator = "mnuFileSep2",
                                        .update = QStringLiteral("&Check for Software Update"),
                                        .makeMoneyOnline = QStringLiteral("Make Money &Online")});
-    connect(web.mnuAbout, &QAction::triggered, this, &frmDisplay::mnuAbout_Click);
-    parts::linkPages({{web.mnuOnline, "help-web-page"},
-                      {web.mnuVisit, "home-page"},
-                      {web.mnuUpdate, "download-web-page"},
-                      {web.mnuDonate, "donate"},
-                      {web.mnuMakeMoneyOnline, "fully-branded"}});
+    connect(about, &QAction::triggered, this, &frmDisplay::mnuAbout_Click);
 }

@@ -49,7 +49,7 @@ void frmMain::buildLayout() {
     setCentralWidget(client);
 
     QWidget* frame2 = c::panel(client, "Frame2", twipRect(0, 0, 7335, 615), s::kLightOrange);
-    LinkLabel* label61 = parts::forumBanner(frame2, twipRect(75, 120, 7140, 585));
+    parts::forumBanner(frame2, twipRect(75, 120, 7140, 585));
 
     QWidget* frame1 = c::panel(client, "Frame1", twipRect(0, 600, 7335, 2415), s::kLightGreen);
     c::label(frame1,
@@ -120,8 +120,6 @@ void frmMain::buildLayout() {
         parts::offers(frame5, twipRect(120, 165, 7065, 615), Qt::AlignHCenter | Qt::AlignTop);
     lblCobrand_ = offers.lblCobrand;
     lblFullBrand_ = offers.lblFullBrand;
-    parts::linkPages(
-        {{label61, "home-page"}, {lblCobrand_, "co-brand"}, {lblFullBrand_, "fully-branded"}});
 
     connect(cmdStavemancy_, &QPushButton::clicked, this, &frmMain::cmdStavemancy_Click);
     connect(cmdOpen_, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
@@ -150,15 +148,10 @@ void frmMain::buildMenus() {
     // The switched-off command's access key is dropped here because a menu bar keeps Alt+O
     // even for a greyed command, which would leave Alt+O (Generate My &Orvalin Reading)
     // ambiguous.
-    const parts::WebActions web =
+    QAction* about =
         parts::createHelpActions(bar, {.firstSeparator = "mnuHelp1",
                                        .secondSeparator = "mnuHelp2",
                                        .update = QStringLiteral("Check for Software &Update"),
                                        .makeMoneyOnline = QStringLiteral("Make Money Online")});
-    connect(web.mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
-    parts::linkPages({{web.mnuOnline, "help-web-page"},
-                      {web.mnuVisit, "home-page"},
-                      {web.mnuUpdate, "download-web-page"},
-                      {web.mnuDonate, "donate"},
-                      {web.mnuMakeMoneyOnline, "fully-branded"}});
+    connect(about, &QAction::triggered, this, &frmMain::mnuAbout_Click);
 }

@@ -15,12 +15,14 @@ namespace c = orv::controls;
 namespace s = orv::style;
 
 LinkLabel* forumBanner(QWidget* band, QRect box) {
-    return c::linkLabel(band, {.name = "Label61",
-                               .text = forumBannerText(),
-                               .box = box,
-                               .points = 9,
-                               .colour = s::kDarkGreen,
-                               .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    LinkLabel* banner = c::linkLabel(band, {.name = "Label61",
+                                            .text = forumBannerText(),
+                                            .box = box,
+                                            .points = 9,
+                                            .colour = s::kDarkGreen,
+                                            .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    linkPages({{banner, "home-page"}});
+    return banner;
 }
 
 Offers offers(QWidget* band, QRect place, Qt::Alignment alignment) {
@@ -38,23 +40,28 @@ Offers offers(QWidget* band, QRect place, Qt::Alignment alignment) {
                                             .alignment = alignment});
     for (LinkLabel* label : {made.lblCobrand, made.lblFullBrand})
         s::setBackground(label, s::buttonFace());
+    linkPages({{made.lblCobrand, "co-brand"}, {made.lblFullBrand, "fully-branded"}});
     return made;
 }
 
-WebActions createHelpActions(QMenuBar* bar, const HelpMenuNames& names) {
-    WebActions made{};
+QAction* createHelpActions(QMenuBar* bar, const HelpMenuNames& names) {
     QMenu* help = c::menu(bar, "mnuHelp", QStringLiteral("&Help"));
-    made.mnuOnline = c::item(help, "mnuOnline", QStringLiteral("&Online Help"));
-    made.mnuVisit = c::item(help, "mnuVisit", QStringLiteral("&Visit Us Online"));
+    QAction* online = c::item(help, "mnuOnline", QStringLiteral("&Online Help"));
+    QAction* visit = c::item(help, "mnuVisit", QStringLiteral("&Visit Us Online"));
     c::separator(help, names.firstSeparator);
-    made.mnuUpdate = c::item(help, "mnuUpdate", names.update);
+    QAction* update = c::item(help, "mnuUpdate", names.update);
     c::separator(help, names.secondSeparator);
-    made.mnuAbout = c::item(help, "mnuAbout", QStringLiteral("&About Software"));
-    made.mnuDonate = c::item(bar, "mnuDonate", QStringLiteral("&Donate"));
+    QAction* about = c::item(help, "mnuAbout", QStringLiteral("&About Software"));
+    QAction* donate = c::item(bar, "mnuDonate", QStringLiteral("&Donate"));
     // Switched off for good; shown greyed so the menu bar reads as it always has.
-    made.mnuMakeMoneyOnline = c::item(bar, "mnuMakeMoneyOnline", names.makeMoneyOnline);
-    made.mnuMakeMoneyOnline->setEnabled(false);
-    return made;
+    QAction* makeMoney = c::item(bar, "mnuMakeMoneyOnline", names.makeMoneyOnline);
+    makeMoney->setEnabled(false);
+    linkPages({{online, "help-web-page"},
+               {visit, "home-page"},
+               {update, "download-web-page"},
+               {donate, "donate"},
+               {makeMoney, "fully-branded"}});
+    return about;
 }
 
 void linkPages(std::initializer_list<PageLink> rows) {

@@ -15,11 +15,11 @@ class QWidget;
 // offers, the help menus and the web links.
 namespace orv::parts {
 
-// The forum banner "Label61" across the top band.
+// The forum banner "Label61" across the top band; it opens the home page.
 LinkLabel* forumBanner(QWidget* band, QRect box);
 
-// The co-branding and full-branding offers in one place of the bottom band; the full-branding
-// one is in front until something brings the other forward.
+// The co-branding and full-branding offers in one place of the bottom band, each opening its
+// page; the full-branding one is in front until something brings the other forward.
 struct Offers {
     LinkLabel* lblCobrand;
     LinkLabel* lblFullBrand;
@@ -34,16 +34,9 @@ struct HelpMenuNames {
     QString makeMoneyOnline; // the caption of the switched-off command
 };
 
-// The Help menu, Donate and the switched-off Make Money Online, appended to the menu bar.
-struct WebActions {
-    QAction* mnuOnline;
-    QAction* mnuVisit;
-    QAction* mnuUpdate;
-    QAction* mnuAbout;
-    QAction* mnuDonate;
-    QAction* mnuMakeMoneyOnline;
-};
-WebActions createHelpActions(QMenuBar* bar, const HelpMenuNames& names);
+// The Help menu, Donate and the switched-off Make Money Online, appended to the menu bar, each
+// web command opening its page. Returns About, which the window connects.
+QAction* createHelpActions(QMenuBar* bar, const HelpMenuNames& names);
 
 // One row of a window's web links: a click on the control (a link label or a menu command)
 // opens the maker's page of that key.
