@@ -4,6 +4,7 @@
 #include "engine/modstavemancy.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmmain.h"
+#include "ui/windowmanager.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,7 +31,7 @@ void BM_Generate(benchmark::State& state) {
     processEvents();
     for (auto _ : state) {
         generate->click();
-        frmDisplay* reading = frmDisplay::current();
+        frmDisplay* reading = orv::windows().readingWindow();
         reading->repaint();
         processEvents();
         benchmark::DoNotOptimize(reading->isVisible());

@@ -3,6 +3,7 @@
 #include "ui/frmdisplay.h"
 #include "ui/frmmain.h"
 #include "ui/frmsave.h"
+#include "ui/windowmanager.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,13 +28,13 @@ frmMain* readingOnScreen() {
 
 void BM_OpenReportWindow(benchmark::State& state) {
     frmMain* main = readingOnScreen();
-    if (!frmDisplay::current())
+    if (!orv::windows().readingWindow())
         state.SkipWithError("Generate refused the inputs");
     for (auto _ : state) {
-        frmSave report(frmDisplay::current());
+        frmSave report(orv::windows().readingWindow());
         benchmark::DoNotOptimize(report.RTB->document()->characterCount());
     }
-    delete frmDisplay::current();
+    delete orv::windows().readingWindow();
     delete main;
 }
 BENCHMARK(BM_OpenReportWindow)->Unit(benchmark::kMillisecond);
@@ -41,15 +42,15 @@ BENCHMARK(BM_OpenReportWindow)->Unit(benchmark::kMillisecond);
 // Shown as well: the first paint lays the whole report out.
 void BM_OpenAndShowReportWindow(benchmark::State& state) {
     frmMain* main = readingOnScreen();
-    if (!frmDisplay::current())
+    if (!orv::windows().readingWindow())
         state.SkipWithError("Generate refused the inputs");
     for (auto _ : state) {
-        frmSave report(frmDisplay::current());
+        frmSave report(orv::windows().readingWindow());
         report.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(report.RTB->document()->size());
     }
-    delete frmDisplay::current();
+    delete orv::windows().readingWindow();
     delete main;
 }
 BENCHMARK(BM_OpenAndShowReportWindow)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,8 @@
 // Start-up to the main window on screen, beside a bare Qt window shown the same way, so the
 // program's own share of the wait can be told from the toolkit's.
-#include "shell/platform.h"
-#include "shell/singleinstance.h"
-#include "shell/startup.h"
+#include "app/singleinstance.h"
+#include "app/startup.h"
+#include "platform/platform.h"
 #include "ui/frmmain.h"
 
 #include <QApplication>

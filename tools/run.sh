@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/release -j "$(nproc)" --target kestra-orvalin
-exec ./build/release/shell/kestra-orvalin "$@"
+exec ./build/release/app/kestra-orvalin "$@"

@@ -7,6 +7,20 @@
 #include <QPushButton>
 
 namespace orv::controls {
+namespace {
+
+// A box, or without one a single line sized to the text at its corner.
+void place(QLabel* label, QRect box, QPoint at) {
+    if (box.isEmpty()) {
+        label->move(at);
+        label->adjustSize();
+    } else {
+        label->setWordWrap(true);
+        label->setGeometry(box);
+    }
+}
+
+} // namespace
 
 QWidget* panel(QWidget* parent, const char* name, QRect geometry, const QColor& colour) {
     auto* result = new QWidget(parent);
@@ -16,58 +30,37 @@ QWidget* panel(QWidget* parent, const char* name, QRect geometry, const QColor& 
     return result;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint at, const QFont& font,
-              const QColor& colour) {
+QLabel* label(QWidget* parent, const Label& spec) {
     auto* result = new QLabel(parent);
-    result->setObjectName(QString::fromLatin1(name));
+    result->setObjectName(QString::fromLatin1(spec.name));
     result->setTextFormat(Qt::PlainText);
-    result->setFont(font);
-    style::setForeground(result, colour);
-    result->setText(text);
-    result->move(at);
-    result->adjustSize();
+    result->setAlignment(spec.alignment);
+    result->setFont(spec.font);
+    style::setForeground(result, spec.colour);
+    result->setText(spec.text);
+    place(result, spec.box, spec.at);
     return result;
 }
 
-QLabel* boxLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                 const QFont& font, const QColor& colour, Qt::Alignment alignment) {
-    auto* result = new QLabel(parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setTextFormat(Qt::PlainText);
-    result->setWordWrap(true);
-    result->setAlignment(alignment);
-    result->setFont(font);
-    style::setForeground(result, colour);
-    result->setText(text);
-    result->setGeometry(geometry);
+LinkLabel* linkLabel(QWidget* parent, const Link& spec) {
+    auto* result = new LinkLabel(spec.text, spec.points, parent);
+    result->setObjectName(QString::fromLatin1(spec.name));
+    result->setAlignment(spec.alignment);
+    style::setForeground(result, spec.colour);
+    place(result, spec.box, spec.at);
     return result;
 }
 
-LinkLabel* linkLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                     qreal points, const QColor& colour, Qt::Alignment alignment) {
-    auto* result = new LinkLabel(text, points, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setAlignment(alignment);
-    style::setForeground(result, colour);
-    if (geometry.size().isEmpty()) {
-        result->move(geometry.topLeft());
-        result->adjustSize();
-    } else {
-        result->setWordWrap(true);
-        result->setGeometry(geometry);
+QPushButton* button(QWidget* parent, const Button& spec) {
+    auto* result = new QPushButton(spec.text, parent);
+    result->setObjectName(QString::fromLatin1(spec.name));
+    result->setFont(spec.font);
+    if (spec.face.isValid()) {
+        QPalette palette = result->palette();
+        palette.setColor(QPalette::Button, spec.face);
+        result->setPalette(palette);
     }
-    return result;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                    qreal points) {
-    auto* result = new QPushButton(text, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setFont(style::verdana(points, true));
-    QPalette palette = result->palette();
-    palette.setColor(QPalette::Button, style::kSilver);
-    result->setPalette(palette);
-    result->setGeometry(geometry);
+    result->setGeometry(spec.box);
     return result;
 }
 

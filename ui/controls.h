@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/windowstyle.h"
+
+#include <QAction>
 #include <QColor>
 #include <QFont>
 #include <QMenu>
@@ -13,34 +16,61 @@ class QPushButton;
 class QWidget;
 
 // Small builders for the windows' fixed layouts: every control gets its name, place and look.
+// Each takes its fields by name, so a call reads as the layout table it comes from.
 namespace orv::controls {
 
 // An untitled panel filled with one colour.
 QWidget* panel(QWidget* parent, const char* name, QRect geometry, const QColor& colour);
 
-// A one-line label that grows to fit its caption, placed by its top-left corner.
-QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint at, const QFont& font,
-              const QColor& colour);
+// A plain-text label. In a box it is word-wrapped and cut off at the box's edges; without one
+// it is a single line sized to its text, placed by its top-left corner.
+struct Label {
+    const char* name = "";
+    QString text{};
+    QRect box{};
+    QPoint at{};
+    QFont font{};
+    QColor colour = style::kBlack;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+};
+QLabel* label(QWidget* parent, const Label& spec);
 
-// A word-wrapped label confined to its box; text beyond the box is cut off.
-QLabel* boxLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                 const QFont& font, const QColor& colour, Qt::Alignment alignment);
+// A link label (bold, underlined, a pointing hand), in a box or sized to its text as above.
+struct Link {
+    const char* name = "";
+    QString text{};
+    QRect box{};
+    QPoint at{};
+    qreal points = 8.25;
+    QColor colour = style::kDarkGreen;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+};
+LinkLabel* linkLabel(QWidget* parent, const Link& spec);
 
-// A link label in a box (word-wrapped) or, with an empty size, sized to its one-line caption.
-LinkLabel* linkLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                     qreal points, const QColor& colour, Qt::Alignment alignment);
+// A push button, silver in Verdana bold unless told otherwise; an invalid face keeps the
+// desktop's own button colour.
+struct Button {
+    const char* name = "";
+    QString text{};
+    QRect box{};
+    QFont font = style::verdana(8.25, true);
+    QColor face = style::kSilver;
+};
+QPushButton* button(QWidget* parent, const Button& spec);
 
-// A silver push button in Verdana bold.
-QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                    qreal points);
+// A menu command; the window connects it.
+inline QAction* item(QWidget* menu, const char* name, const QString& text) {
+    auto* action = new QAction(text, menu);
+    action->setObjectName(QString::fromLatin1(name));
+    menu->addAction(action);
+    return action;
+}
 
 // A menu command calling a handler of the window.
 template <typename Window>
 QAction* item(QWidget* menu, Window* window, const char* name, const QString& text,
               void (Window::*handler)()) {
-    auto* action = new QAction(text, menu);
-    action->setObjectName(QString::fromLatin1(name));
-    menu->addAction(action);
+    QAction* action = item(menu, name, text);
     QObject::connect(action, &QAction::triggered, window, handler);
     return action;
 }

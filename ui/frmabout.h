@@ -11,8 +11,6 @@ public:
 
 public slots:
     void cmdOK_Click();
-    void lblHomePage_Click();
-    void Label5_Click();
 
 protected:
     void reject() override;

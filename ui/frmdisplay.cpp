@@ -1,11 +1,8 @@
 #include "ui/frmdisplay.h"
 
-#include "shell/modhelp.h"
-#include "ui/frmabout.h"
-#include "ui/frmmain.h"
-#include "ui/frmsave.h"
 #include "ui/picturebox.h"
 #include "ui/twips.h"
+#include "ui/windowmanager.h"
 #include "ui/windowstyle.h"
 
 #include <QCloseEvent>
@@ -15,10 +12,9 @@
 
 namespace {
 
-frmDisplay* g_current = nullptr;
-
-QString accessiblePrefix(const QWidget* control) {
-    return control->property("accessiblePrefix").toString();
+// A value control is announced with its field's name first: "Rune stone: Fehu".
+QString spoken(const orv::ReadingField& field, const QString& value) {
+    return QString::fromLatin1(field.spokenAs) + QStringLiteral(": ") + value;
 }
 
 } // namespace
@@ -31,42 +27,45 @@ frmDisplay::frmDisplay(QWidget* parent) : QMainWindow(parent) {
     buildLayout();
     buildMenus();
     orv::style::fixClientSize(this, orv::twipRect(0, 0, 9135, 8175).size());
-    g_current = this;
+    orv::windows().track(this);
     Form_Load();
 }
 
-frmDisplay::~frmDisplay() {
-    if (g_current == this)
-        g_current = nullptr;
-}
+frmDisplay::~frmDisplay() = default;
 
-frmDisplay* frmDisplay::current(bool create) {
-    if (!g_current && create)
-        new frmDisplay; // sets g_current; deletes itself when closed
-    return g_current;
-}
-
-void frmDisplay::setFieldText(const QString& control, const QString& text) {
-    QWidget* widget = findChild<QWidget*>(control);
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(text);
-        if (!label->wordWrap())
-            label->adjustSize();
-        label->setAccessibleName(accessiblePrefix(label) + QStringLiteral(": ") + text);
-    } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-        // A paragraph's CR LF is one line break; the box keeps it as "\n".
-        QString lines = text;
-        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        box->setPlainText(lines);
+void frmDisplay::showProfile(const orv::SignProfile& profile) {
+    for (int i = 0; i < orv::kReadingFieldCount; ++i) {
+        const orv::ReadingField& field = orv::kReadingFields[std::size_t(i)];
+        const FieldControl& control = fields_[std::size_t(i)];
+        const QString text = orv::text(profile.*field.text);
+        if (control.label) {
+            control.label->setText(text);
+            if (!control.label->wordWrap())
+                control.label->adjustSize();
+            control.label->setAccessibleName(spoken(field, text));
+        } else if (control.paragraph) {
+            // A paragraph's CR LF is one line break; the box keeps it as "\n".
+            QString lines = text;
+            lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            control.paragraph->setPlainText(lines);
+        } else if (control.picture) {
+            if (const auto image = orv::picture(field.list, profile.*field.picture)) {
+                control.picture->setPicture(*image);
+                control.picture->setAccessibleName(spoken(field, text));
+            }
+        }
     }
 }
 
-void frmDisplay::setFieldPicture(const QString& control, const QImage& picture,
-                                 const QString& shows) {
-    if (auto* box = findChild<PictureBox*>(control)) {
-        box->setPicture(picture);
-        box->setAccessibleName(accessiblePrefix(box) + QStringLiteral(": ") + shows);
-    }
+QString frmDisplay::fieldText(int field) const {
+    if (field < 0 || field >= orv::kReadingFieldCount)
+        return {};
+    const FieldControl& control = fields_[std::size_t(field)];
+    if (control.label)
+        return control.label->text();
+    if (control.paragraph)
+        return control.paragraph->toPlainText();
+    return {};
 }
 
 void frmDisplay::Form_Load() {
@@ -76,10 +75,7 @@ void frmDisplay::Form_Load() {
 void frmDisplay::cmdBack_Click() {
     closingForBack_ = true;
     // The main window comes back before this one goes, so the program is never windowless.
-    if (frmMain* main = frmMain::current()) {
-        main->show();
-        main->activateWindow();
-    }
+    orv::windows().showMainWindow();
     close();
 }
 
@@ -88,60 +84,21 @@ void frmDisplay::mnuFileBack_Click() {
 }
 
 void frmDisplay::cmdPrint_Click() {
-    frmSave report(this);
-    report.exec();
+    orv::windows().runReportWindow(this);
 }
 
 void frmDisplay::mnuPrint_Click() {
     cmdPrint_Click();
 }
 
-void frmDisplay::Label61_Click() {
-    orv::OpenWebPage(QStringLiteral("home-page"));
-}
-
-void frmDisplay::lblFullBrand_Click() {
-    orv::OpenWebPage(QStringLiteral("fully-branded"));
-}
-
-void frmDisplay::lblCobrand_Click() {
-    orv::OpenWebPage(QStringLiteral("co-brand"));
-}
-
-void frmDisplay::Label19_Click() {
-    orv::OpenWebPage(QStringLiteral("co-brand"));
-}
-
-void frmDisplay::mnuOnline_Click() {
-    orv::OpenWebPage(QStringLiteral("help-web-page"));
-}
-
-void frmDisplay::mnuVisit_Click() {
-    orv::OpenWebPage(QStringLiteral("home-page"));
-}
-
-void frmDisplay::mnuUpdate_Click() {
-    orv::OpenWebPage(QStringLiteral("download-web-page"));
-}
-
-void frmDisplay::mnuDonate_Click() {
-    orv::OpenWebPage(QStringLiteral("donate"));
-}
-
-void frmDisplay::mnuMakeMoneyOnline_Click() {
-    orv::OpenWebPage(QStringLiteral("fully-branded"));
-}
-
 void frmDisplay::mnuAbout_Click() {
-    frmAbout about(this);
-    about.exec();
+    orv::windows().runAboutBox(this);
 }
 
 void frmDisplay::Form_Unload() {
-    if (g_current == this)
-        g_current = nullptr;
-    if (!closingForBack_ && !orv::isEndingProgram())
-        orv::ShowExitScreen();
+    orv::windows().forget(this);
+    if (!closingForBack_)
+        orv::windows().showExitScreen();
 }
 
 void frmDisplay::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "ui/readingfields.h"
+
 #include <QMainWindow>
 
-class QImage;
+#include <array>
+
+class PictureBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 
 // The reading window: the sun sign's rune stone and tarot card on one tab, the favourable
@@ -13,13 +20,12 @@ public:
     explicit frmDisplay(QWidget* parent = nullptr);
     ~frmDisplay() override;
 
-    // The loaded reading window, or nullptr. With create, a missing one is built (not shown).
-    static frmDisplay* current(bool create = false);
-
-    // Generate fills the value controls through these, by control name. A text box keeps the
-    // paragraph's line breaks as "\n".
-    void setFieldText(const QString& control, const QString& text);
-    void setFieldPicture(const QString& control, const QImage& picture, const QString& shows);
+    // Generate: puts one sign's row into the value controls, texts as they are, pictures by
+    // their 1-based index (a missing picture leaves the box as it was).
+    void showProfile(const orv::SignProfile& profile);
+    // What a value control shows, by its place in the reading table (empty for a picture). A
+    // paragraph box gives its line breaks as "\n".
+    QString fieldText(int field) const;
 
 public slots:
     void Form_Load();
@@ -27,15 +33,6 @@ public slots:
     void mnuFileBack_Click();
     void cmdPrint_Click();
     void mnuPrint_Click();
-    void Label61_Click();
-    void lblFullBrand_Click();
-    void lblCobrand_Click();
-    void Label19_Click();
-    void mnuOnline_Click();
-    void mnuVisit_Click();
-    void mnuUpdate_Click();
-    void mnuDonate_Click();
-    void mnuMakeMoneyOnline_Click();
     void mnuAbout_Click();
 
 protected:
@@ -43,11 +40,23 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // One value control of the reading table: a label, a paragraph box or a picture box.
+    struct FieldControl {
+        QLabel* label = nullptr;
+        QPlainTextEdit* paragraph = nullptr;
+        PictureBox* picture = nullptr;
+    };
+
     void buildLayout();
+    QWidget* buildTab(int tab);
     void buildMenus();
     void Form_Unload();
+    QWidget* field(const char* control) const;
 
     QTabWidget* SSTab1_ = nullptr;
+    QPushButton* cmdPrint_ = nullptr;
+    QPushButton* cmdBack_ = nullptr;
+    std::array<FieldControl, orv::kReadingFieldCount> fields_{};
     bool closingForBack_ = false;
     bool shownBefore_ = false;
 };

@@ -1,8 +1,9 @@
 #include "ui/frmexitscreen.h"
 
 #include "engine/imagecatalog.h"
-#include "shell/modhelp.h"
-#include "shell/platform.h"
+#include "platform/modhelp.h"
+#include "platform/platform.h"
+#include "ui/windowmanager.h"
 #include "ui/windowstyle.h"
 
 #include <QCheckBox>
@@ -12,11 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 
 namespace {
-
-QPointer<frmExitScreen> g_loaded;
 
 // Only the blank is trimmed from a field's value; line breaks belong to it.
 QString trimBlanks(const QString& text) {
@@ -52,23 +50,6 @@ QUrl referralAddress(const ReferralValues& values) {
 
 } // namespace orv
 
-frmExitScreen* frmExitScreen::current() {
-    return g_loaded;
-}
-
-void frmExitScreen::showExitScreen() {
-    if (!g_loaded)
-        g_loaded = new frmExitScreen;
-    frmExitScreen* screen = g_loaded;
-    if (screen->isVisible()) {
-        screen->raise();
-    } else {
-        orv::style::centreOnScreen(screen);
-        screen->show();
-    }
-    screen->activateWindow();
-}
-
 void frmExitScreen::Form_Load() {
     setWindowTitle(orv::kWindowTitle);
     lblExitScreenCaption_->setText(orv::kWindowTitle);
@@ -90,10 +71,6 @@ void frmExitScreen::Check1_Click() {
         return;
     Check1_->setChecked(false);
     orv::OpenWebPage(QStringLiteral("home-page"));
-}
-
-void frmExitScreen::lblGoToHome_Click() {
-    orv::OpenWebPage(QStringLiteral("quillora"));
 }
 
 void frmExitScreen::cmdSubmit_Click() {
@@ -127,7 +104,7 @@ void frmExitScreen::cmdSubmit_Click() {
 
 void frmExitScreen::closeEvent(QCloseEvent* event) {
     event->accept();
-    g_loaded = nullptr;
+    orv::windows().forget(this);
     orv::EndProgram();
 }
 

@@ -39,11 +39,6 @@ public:
     explicit frmExitScreen(QWidget* parent = nullptr);
     ~frmExitScreen() override;
 
-    // The loaded exit screen, or nullptr once it has been closed.
-    static frmExitScreen* current();
-    // Creates the exit screen when it is not loaded and shows it, modeless, on top.
-    static void showExitScreen();
-
     // The four appeals to visit the forum, one of which each run shows.
     static QStringList appeals();
 
@@ -52,7 +47,6 @@ public slots:
     void cmdClose_Click();
     void cmdSubmit_Click();
     void Check1_Click();
-    void lblGoToHome_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

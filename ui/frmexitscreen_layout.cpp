@@ -1,9 +1,12 @@
 // The exit screen's controls, where its table puts them.
 #include "ui/frmexitscreen.h"
 
-#include "shell/modhelp.h"
+#include "platform/modhelp.h"
+#include "ui/controls.h"
 #include "ui/linklabel.h"
 #include "ui/twips.h"
+#include "ui/windowmanager.h"
+#include "ui/windowparts.h"
 #include "ui/windowstyle.h"
 
 #include <QCheckBox>
@@ -82,12 +85,9 @@ frmExitScreen::frmExitScreen(QWidget* parent) : QWidget(parent) {
     lblExitScreenCaption_->setFont(captionFont);
     lblExitScreenCaption_->move(orv::twipPoint(1080, 240));
 
-    Label2_ = new QLabel(this);
-    Label2_->setObjectName(QStringLiteral("Label2"));
-    Label2_->setGeometry(twipRect(120, 840, 6975, 1095));
-    Label2_->setFont(orv::style::verdana(9.75, true));
-    Label2_->setWordWrap(true);
-    Label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2_ = orv::controls::label(this, {.name = "Label2",
+                                          .box = twipRect(120, 840, 6975, 1095),
+                                          .font = orv::style::verdana(9.75, true)});
 
     const QString site = QUrl(orv::kMakerWebAddress).host();
     Check1_ = new QCheckBox(
@@ -99,9 +99,11 @@ frmExitScreen::frmExitScreen(QWidget* parent) : QWidget(parent) {
     orv::style::setForeground(Check1_, kLinkBlue);
     connect(Check1_, &QCheckBox::clicked, this, &frmExitScreen::Check1_Click);
 
-    cmdClose_ = new QPushButton(QStringLiteral("E&xit"), this);
-    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose_->setGeometry(twipRect(6000, 2760, 1245, 375));
+    cmdClose_ = orv::controls::button(this, {.name = "cmdClose",
+                                             .text = QStringLiteral("E&xit"),
+                                             .box = twipRect(6000, 2760, 1245, 375),
+                                             .font = orv::style::verdana(8.25),
+                                             .face = QColor()});
     connect(cmdClose_, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
 
     buildReferFrame();
@@ -117,6 +119,7 @@ frmExitScreen::frmExitScreen(QWidget* parent) : QWidget(parent) {
     setTabOrder(txtFriendName_, txtMessage_);
     cmdClose_->setFocus();
 
+    orv::windows().track(this);
     Form_Load();
 }
 
@@ -137,10 +140,10 @@ void frmExitScreen::buildReferFrame() {
     txtFriendEmail_ = flatField("txtFriendEmail", QStringLiteral("Friend's Email Address"),
                                 twipRect(3600, 720, 3375, 285), frame);
 
-    cmdSubmit_ = new QPushButton(QStringLiteral("Refer A Friend &Now"), frame);
-    cmdSubmit_->setObjectName(QStringLiteral("cmdSubmit"));
-    cmdSubmit_->setGeometry(twipRect(1920, 1080, 3375, 285));
-    cmdSubmit_->setFont(orv::style::verdana(8.25, true));
+    cmdSubmit_ = orv::controls::button(frame, {.name = "cmdSubmit",
+                                               .text = QStringLiteral("Refer A Friend &Now"),
+                                               .box = twipRect(1920, 1080, 3375, 285),
+                                               .face = QColor()});
     connect(cmdSubmit_, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
 
     // The message box lies below the frame's edge: never seen, yet reached with Tab.
@@ -164,27 +167,28 @@ void frmExitScreen::buildQuilloraFrame() {
     frame->setObjectName(QStringLiteral("Frame6"));
     frame->setGeometry(twipRect(7320, 120, 3735, 4575));
 
-    auto* paragraph = new QLabel(
-        QStringLiteral(
-            "Quillora is our collection of astrology, psychic, tarot, numerology and occult "
-            "software, made with the same care as the program you have just used. Each one "
-            "gives you a fresh way to look at yourself and at the people around you.\n\n"
-            "Download the programs that speak to you, try them out, and share them with your "
-            "friends and family: a reading means even more when you can compare it with "
-            "someone you know."),
-        frame);
-    paragraph->setObjectName(QStringLiteral("Label3"));
-    paragraph->setGeometry(twipRect(120, 360, 3495, 3855));
-    paragraph->setFont(orv::style::verdana(9));
-    paragraph->setWordWrap(true);
-    paragraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    orv::style::setForeground(paragraph, Qt::white);
+    orv::controls::label(
+        frame,
+        {.name = "Label3",
+         .text = QStringLiteral(
+             "Quillora is our collection of astrology, psychic, tarot, numerology and occult "
+             "software, made with the same care as the program you have just used. Each one "
+             "gives you a fresh way to look at yourself and at the people around you.\n\n"
+             "Download the programs that speak to you, try them out, and share them with your "
+             "friends and family: a reading means even more when you can compare it with "
+             "someone you know."),
+         .box = twipRect(120, 360, 3495, 3855),
+         .font = orv::style::verdana(9),
+         .colour = Qt::white});
 
-    auto* link = new LinkLabel(QStringLiteral("Click Here To Visit Quillora"), 9, frame);
-    link->setObjectName(QStringLiteral("lblGoToHome"));
-    link->setGeometry(twipRect(75, 4250, 3585, 210));
-    orv::style::setForeground(link, kYellow);
-    connect(link, &LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);
+    orv::parts::linkPages(
+        {{orv::controls::linkLabel(frame, {.name = "lblGoToHome",
+                                           .text = QStringLiteral("Click Here To Visit Quillora"),
+                                           .box = twipRect(75, 4250, 3585, 210),
+                                           .points = 9,
+                                           .colour = kYellow,
+                                           .alignment = Qt::AlignLeft | Qt::AlignVCenter}),
+          "quillora"}});
 }
 
 QStringList frmExitScreen::appeals() {

@@ -4,13 +4,11 @@
 #include "engine/modstavemancy.h"
 #include "engine/signprofile.h"
 #include "engine/sunsign.h"
-#include "shell/modhelp.h"
-#include "shell/platform.h"
-#include "ui/frmabout.h"
-#include "ui/frmdisplay.h"
+#include "platform/platform.h"
+#include "ui/linklabel.h"
 #include "ui/opencommand.h"
-#include "ui/readingfill.h"
 #include "ui/twips.h"
+#include "ui/windowmanager.h"
 #include "ui/windowstyle.h"
 
 #include <QCloseEvent>
@@ -21,10 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-
-namespace {
-frmMain* g_current = nullptr;
-} // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
@@ -40,18 +34,15 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, cmdStavemancy_, &QPushButton::click);
 
-    g_current = this;
+    orv::windows().track(this);
     Form_Load();
     txtName_->setFocus();
 }
 
-frmMain::~frmMain() {
-    if (g_current == this)
-        g_current = nullptr;
-}
+frmMain::~frmMain() = default;
 
-frmMain* frmMain::current() {
-    return g_current;
+void frmMain::bringOfferForward(bool coBrand) {
+    (coBrand ? lblCobrand_ : lblFullBrand_)->raise();
 }
 
 void frmMain::Form_Load() {
@@ -71,10 +62,8 @@ void frmMain::cmdStavemancy_Click() {
     modStavemancy::strMonth = cmbMonth_->currentText().trimmed();
     modStavemancy::intDate = qint16(cmbDate_->currentText().trimmed().toInt());
     FindSunSign();
-    if (const orv::SignProfile* profile = orv::profileForSign(modStavemancy::strSunSign))
-        orv::fillReadingWindow(*frmDisplay::current(true), *profile);
-    hide();
-    frmDisplay::current(true)->show();
+    // Hides this window and shows the reading.
+    orv::windows().showReading(orv::profileForSign(modStavemancy::strSunSign));
 }
 
 void frmMain::mnuGenerateStavemancy_Click() {
@@ -97,48 +86,13 @@ void frmMain::mnuExit_Click() {
     cmdExit_Click();
 }
 
-void frmMain::Label61_Click() {
-    orv::OpenWebPage(QStringLiteral("home-page"));
-}
-
-void frmMain::lblFullBrand_Click() {
-    orv::OpenWebPage(QStringLiteral("fully-branded"));
-}
-
-void frmMain::lblCobrand_Click() {
-    orv::OpenWebPage(QStringLiteral("co-brand"));
-}
-
-void frmMain::mnuOnline_Click() {
-    orv::OpenWebPage(QStringLiteral("help-web-page"));
-}
-
-void frmMain::mnuVisit_Click() {
-    orv::OpenWebPage(QStringLiteral("home-page"));
-}
-
-void frmMain::mnuUpdate_Click() {
-    orv::OpenWebPage(QStringLiteral("download-web-page"));
-}
-
-void frmMain::mnuDonate_Click() {
-    orv::OpenWebPage(QStringLiteral("donate"));
-}
-
-void frmMain::mnuMakeMoneyOnline_Click() {
-    orv::OpenWebPage(QStringLiteral("fully-branded"));
-}
-
 void frmMain::mnuAbout_Click() {
-    frmAbout about(this);
-    about.exec();
+    orv::windows().runAboutBox(this);
 }
 
 void frmMain::Form_Unload() {
-    if (g_current == this)
-        g_current = nullptr;
-    if (!orv::isEndingProgram())
-        orv::ShowExitScreen();
+    orv::windows().forget(this);
+    orv::windows().showExitScreen();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

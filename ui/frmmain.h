@@ -15,8 +15,14 @@ public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // The live main window, or nullptr once it is closed.
-    static frmMain* current();
+    // The inputs, for the Open command and the report.
+    QLineEdit* txtName() const { return txtName_; }
+    QComboBox* cmbDate() const { return cmbDate_; }
+    QComboBox* cmbMonth() const { return cmbMonth_; }
+    QComboBox* cmbYear() const { return cmbYear_; }
+
+    // Brings the co-branding offer, or else the full-branding one, in front of the other.
+    void bringOfferForward(bool coBrand);
 
 public slots:
     void Form_Load();
@@ -26,14 +32,6 @@ public slots:
     void mnuPreviouslySavedStavemancy_Click();
     void cmdExit_Click();
     void mnuExit_Click();
-    void Label61_Click();
-    void lblFullBrand_Click();
-    void lblCobrand_Click();
-    void mnuOnline_Click();
-    void mnuVisit_Click();
-    void mnuUpdate_Click();
-    void mnuDonate_Click();
-    void mnuMakeMoneyOnline_Click();
     void mnuAbout_Click();
 
 protected:
@@ -58,5 +56,7 @@ private:
     QPushButton* cmdStavemancy_ = nullptr;
     QPushButton* cmdOpen_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
+    LinkLabel* lblCobrand_ = nullptr;
+    LinkLabel* lblFullBrand_ = nullptr;
     bool shownBefore_ = false;
 };

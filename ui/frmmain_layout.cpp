@@ -3,8 +3,8 @@
 
 #include "ui/controls.h"
 #include "ui/linklabel.h"
-#include "ui/offertexts.h"
 #include "ui/twips.h"
+#include "ui/windowparts.h"
 #include "ui/windowstyle.h"
 #include "ui/wrapbutton.h"
 
@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-
-#include <tuple>
 
 using namespace orv;
 namespace c = orv::controls;
@@ -51,17 +49,18 @@ void frmMain::buildLayout() {
     setCentralWidget(client);
 
     QWidget* frame2 = c::panel(client, "Frame2", twipRect(0, 0, 7335, 615), s::kLightOrange);
-    connect(c::linkLabel(frame2, "Label61", forumBannerText(), twipRect(75, 120, 7140, 585), 9,
-                         s::kDarkGreen, Qt::AlignHCenter | Qt::AlignTop),
-            &LinkLabel::clicked, this, &frmMain::Label61_Click);
+    parts::forumBanner(frame2, twipRect(75, 120, 7140, 585));
 
     QWidget* frame1 = c::panel(client, "Frame1", twipRect(0, 600, 7335, 2415), s::kLightGreen);
-    c::boxLabel(frame1, "Label7",
-                QStringLiteral("Welcome to Kestra Orvalin. This software aims to give you a better "
-                               "idea about the relationship of your sun sign with the Tarot Cards "
-                               "and Runes Stones."),
-                twipRect(600, 120, 6375, 615), s::verdana(8.25, true), s::kBlue,
-                Qt::AlignHCenter | Qt::AlignTop);
+    c::label(frame1,
+             {.name = "Label7",
+              .text = QStringLiteral("Welcome to Kestra Orvalin. This software aims to give you a "
+                                     "better idea about the relationship of your sun sign with "
+                                     "the Tarot Cards and Runes Stones."),
+              .box = twipRect(600, 120, 6375, 615),
+              .font = s::verdana(8.25, true),
+              .colour = s::kBlue,
+              .alignment = Qt::AlignHCenter | Qt::AlignTop});
 
     cmdOpen_ = new WrapButton(
         QStringLiteral("Click Here To Open Previously Saved Orvalin Interpretation"), frame1);
@@ -79,42 +78,48 @@ void frmMain::buildLayout() {
     s::setForeground(frame3, s::kBlack);
     frame3->setGeometry(twipRect(1800, 840, 5415, 1455));
 
+    // The captions of the details frame: black, bold for the two rows, underlined above the lists.
     const QFont bold = s::verdana(8.25, true);
     const QFont underlined = s::verdana(8.25, false, true);
-    c::label(frame3, "Label1", QStringLiteral("Name:-"), twipPoint(120, 360), bold, s::kBlack);
+    const struct {
+        const char* name;
+        const char* text;
+        int left, top;
+        const QFont& font;
+    } captions[] = {
+        {"Label1", "Name:-", 120, 360, bold},           {"Label4", "Date", 1800, 720, underlined},
+        {"Label5", "Month", 3000, 720, underlined},     {"Label6", "Year", 4560, 720, underlined},
+        {"Label3", "Date Of Birth:-", 120, 1080, bold},
+    };
+    for (const auto& caption : captions) {
+        c::label(frame3, {.name = caption.name,
+                          .text = QString::fromLatin1(caption.text),
+                          .at = twipPoint(caption.left, caption.top),
+                          .font = caption.font});
+    }
     txtName_ = new QLineEdit(frame3);
     styleInput(txtName_, "txtName", twipRect(1680, 240, 3615, 375));
-    c::label(frame3, "Label4", QStringLiteral("Date"), twipPoint(1800, 720), underlined, s::kBlack);
-    c::label(frame3, "Label5", QStringLiteral("Month"), twipPoint(3000, 720), underlined,
-             s::kBlack);
-    c::label(frame3, "Label6", QStringLiteral("Year"), twipPoint(4560, 720), underlined, s::kBlack);
-    c::label(frame3, "Label3", QStringLiteral("Date Of Birth:-"), twipPoint(120, 1080), bold,
-             s::kBlack);
     cmbDate_ = dateList(frame3, "cmbDate", twipRect(1680, 960, 735, 315));
     cmbMonth_ = dateList(frame3, "cmbMonth", twipRect(2520, 960, 1575, 315));
     cmbYear_ = dateList(frame3, "cmbYear", twipRect(4200, 960, 1095, 315));
 
-    cmdStavemancy_ =
-        c::button(client, "cmdStavemancy", QStringLiteral("Generate My &Orvalin Reading"),
-                  twipRect(10, 3195, 4935, 585), 8.25);
-    cmdExit_ = c::button(client, "cmdExit", QStringLiteral("&Exit"),
-                         twipRect(5100, 3195, 2220, 585), 8.25);
+    cmdStavemancy_ = c::button(client, {.name = "cmdStavemancy",
+                                        .text = QStringLiteral("Generate My &Orvalin Reading"),
+                                        .box = twipRect(10, 3195, 4935, 585)});
+    cmdExit_ = c::button(client, {.name = "cmdExit",
+                                  .text = QStringLiteral("&Exit"),
+                                  .box = twipRect(5100, 3195, 2220, 585)});
     // Enter presses the button that has the focus; elsewhere it runs Generate (keyPressEvent).
     for (QPushButton* b : {cmdStavemancy_, cmdOpen_, cmdExit_})
         b->setAutoDefault(true);
     cmdStavemancy_->setDefault(true);
 
     QWidget* frame5 = c::panel(client, "Frame5", twipRect(0, 3840, 7335, 855), s::kLightOrange);
-    // The two offers share one place; the one created last is in front until start-up picks.
-    const QRect offer = twipRect(120, 165, 7065, 615);
-    for (auto [name, text, handler] :
-         {std::tuple{"lblCobrand", kCoBrandOffer, &frmMain::lblCobrand_Click},
-          std::tuple{"lblFullBrand", kFullBrandOffer, &frmMain::lblFullBrand_Click}}) {
-        LinkLabel* label = c::linkLabel(frame5, name, text, offer, 8.25, s::kBlue,
-                                        Qt::AlignHCenter | Qt::AlignTop);
-        s::setBackground(label, s::buttonFace());
-        connect(label, &LinkLabel::clicked, this, handler);
-    }
+    // The two offers share one place; the full-branding one is in front until start-up picks.
+    const parts::Offers offers =
+        parts::offers(frame5, twipRect(120, 165, 7065, 615), Qt::AlignHCenter | Qt::AlignTop);
+    lblCobrand_ = offers.lblCobrand;
+    lblFullBrand_ = offers.lblFullBrand;
 
     connect(cmdStavemancy_, &QPushButton::clicked, this, &frmMain::cmdStavemancy_Click);
     connect(cmdOpen_, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
@@ -140,20 +145,13 @@ void frmMain::buildMenus() {
             &frmMain::mnuGenerateStavemancy_Click);
     c::item(file, this, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
 
-    QMenu* help = c::menu(bar, "mnuHelp", QStringLiteral("&Help"));
-    c::item(help, this, "mnuOnline", QStringLiteral("&Online Help"), &frmMain::mnuOnline_Click);
-    c::item(help, this, "mnuVisit", QStringLiteral("&Visit Us Online"), &frmMain::mnuVisit_Click);
-    c::separator(help, "mnuHelp1");
-    c::item(help, this, "mnuUpdate", QStringLiteral("Check for Software &Update"),
-            &frmMain::mnuUpdate_Click);
-    c::separator(help, "mnuHelp2");
-    c::item(help, this, "mnuAbout", QStringLiteral("&About Software"), &frmMain::mnuAbout_Click);
-
-    c::item(bar, this, "mnuDonate", QStringLiteral("&Donate"), &frmMain::mnuDonate_Click);
-    // Switched off for good: shown greyed so the menu bar reads as it always has. Its access
-    // key is dropped here because a menu bar keeps Alt+O even for a greyed command, which would
-    // leave Alt+O (Generate My &Orvalin Reading) ambiguous.
-    c::item(bar, this, "mnuMakeMoneyOnline", QStringLiteral("Make Money Online"),
-            &frmMain::mnuMakeMoneyOnline_Click)
-        ->setEnabled(false);
+    // The switched-off command's access key is dropped here because a menu bar keeps Alt+O
+    // even for a greyed command, which would leave Alt+O (Generate My &Orvalin Reading)
+    // ambiguous.
+    QAction* about =
+        parts::createHelpActions(bar, {.firstSeparator = "mnuHelp1",
+                                       .secondSeparator = "mnuHelp2",
+                                       .update = QStringLiteral("Check for Software &Update"),
+                                       .makeMoneyOnline = QStringLiteral("Make Money Online")});
+    connect(about, &QAction::triggered, this, &frmMain::mnuAbout_Click);
 }

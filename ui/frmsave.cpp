@@ -3,15 +3,17 @@
 #include "engine/imagecatalog.h"
 #include "engine/modstavemancy.h"
 #include "persistence/savedreading.h"
-#include "shell/modhelp.h"
-#include "shell/platform.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmmain.h"
+#include "platform/modhelp.h"
+#include "platform/platform.h"
+#include "ui/controls.h"
 #include "ui/linklabel.h"
 #include "ui/modrtb.h"
+#include "ui/offertexts.h"
 #include "ui/reportcomposer.h"
 #include "ui/reportprint.h"
 #include "ui/twips.h"
+#include "ui/windowmanager.h"
+#include "ui/windowparts.h"
 #include "ui/windowstyle.h"
 
 #include <QDir>
@@ -20,11 +22,8 @@
 #include <QShowEvent>
 #include <QTextEdit>
 
-namespace {
-
-const QColor kSilver{192, 192, 192};
-
-} // namespace
+namespace c = orv::controls;
+namespace s = orv::style;
 
 frmSave::frmSave(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -37,75 +36,63 @@ frmSave::frmSave(QWidget* parent)
     orv::style::setBackground(this, orv::style::kLightGreen);
     setFont(orv::style::verdana(8.25));
     buildControls();
+    orv::windows().track(this);
     Form_Load();
 }
 
+frmSave::~frmSave() {
+    orv::windows().forget(this);
+}
+
 void frmSave::buildControls() {
-    Label14 = makeLinkLabel("Label14",
-                            QStringLiteral("Join The Kestra Orvalin Rune And Tarot Forum Online"),
-                            orv::twipRect(1440, 0, 4830, 195));
-    connect(Label14, &LinkLabel::clicked, this, &frmSave::Label14_Click);
-    Label1 = makeLinkLabel("Label1",
-                           QStringLiteral("Click Here To Visit ") + orv::kMakerWebAddress +
-                               QStringLiteral(" Now"),
-                           orv::twipRect(1620, 180, 4470, 195));
-    connect(Label1, &LinkLabel::clicked, this, &frmSave::Label1_Click);
+    using orv::twipRect;
     // Both banners fit their text and stay centred where they were laid out.
-    for (QLabel* banner : {Label14, Label1}) {
-        const int centre = banner->geometry().center().x();
-        banner->adjustSize();
-        banner->move(centre - banner->width() / 2, banner->y());
-    }
+    const auto banner = [this](const char* name, const QString& text, QRect box) {
+        LinkLabel* label = c::linkLabel(this, {.name = name,
+                                               .text = text,
+                                               .at = box.topLeft(),
+                                               .alignment = Qt::AlignHCenter | Qt::AlignTop});
+        label->move(box.center().x() - label->width() / 2, box.y());
+        return label;
+    };
+    Label14 =
+        banner("Label14", QStringLiteral("Join The Kestra Orvalin Rune And Tarot Forum Online"),
+               twipRect(1440, 0, 4830, 195));
+    Label1 = banner("Label1",
+                    QStringLiteral("Click Here To Visit ") + orv::kMakerWebAddress +
+                        QStringLiteral(" Now"),
+                    twipRect(1620, 180, 4470, 195));
 
     RTB = new QTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));
-    RTB->setGeometry(orv::twipRect(0, 390, 7665, 6135));
+    RTB->setGeometry(twipRect(0, 390, 7665, 6135));
     RTB->setAcceptRichText(true);
-    RTB->setFont(orv::style::verdana(9.75));
+    RTB->setFont(s::verdana(9.75));
     RTB->document()->setDefaultFont(RTB->font());
 
-    const auto makeButton = [this](const char* name, const QString& caption, const QFont& face,
-                                   const QRect& at) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setFont(face);
-        button->setGeometry(at);
-        QPalette silver = button->palette();
-        silver.setColor(QPalette::Button, kSilver);
-        button->setPalette(silver);
-        return button;
-    };
-    QFont sansSerif = orv::style::verdana(8.25, true);
+    QFont sansSerif = s::verdana(8.25, true);
     sansSerif.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    cmdSave = makeButton("cmdSave", QStringLiteral("&Save"), sansSerif,
-                         orv::twipRect(5400, 6570, 1125, 345));
-    cmdPrint = makeButton("cmdPrint", QStringLiteral("&Print"), orv::style::verdana(8.25, true),
-                          orv::twipRect(6540, 6570, 1125, 345));
+    cmdSave = c::button(this, {.name = "cmdSave",
+                               .text = QStringLiteral("&Save"),
+                               .box = twipRect(5400, 6570, 1125, 345),
+                               .font = sansSerif});
+    cmdPrint = c::button(this, {.name = "cmdPrint",
+                                .text = QStringLiteral("&Print"),
+                                .box = twipRect(6540, 6570, 1125, 345)});
     connect(cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
 
     // Laid out one pixel taller than the window; it ends with the window instead.
-    Label8 = makeLinkLabel(
-        "Label8",
-        QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                       "money online. Get this software fully branded for your website. Click "
-                       "here for more details."),
-        orv::twipRect(0, 6960, 7665, 7560 - 6960));
-    Label8->setWordWrap(true);
-    connect(Label8, &LinkLabel::clicked, this, &frmSave::Label8_Click);
+    Label8 = c::linkLabel(this, {.name = "Label8",
+                                 .text = orv::kFullBrandOffer,
+                                 .box = twipRect(0, 6960, 7665, 7560 - 6960),
+                                 .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    orv::parts::linkPages(
+        {{Label1, "home-page"}, {Label14, "home-page"}, {Label8, "fully-branded"}});
 
     setTabOrder(RTB, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);
     RTB->setFocus();
-}
-
-LinkLabel* frmSave::makeLinkLabel(const char* name, const QString& caption, const QRect& at) {
-    auto* label = new LinkLabel(caption, 8.25, this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(at);
-    orv::style::setForeground(label, orv::style::kDarkGreen);
-    return label;
 }
 
 void frmSave::showEvent(QShowEvent* event) {
@@ -117,7 +104,8 @@ void frmSave::showEvent(QShowEvent* event) {
 
 void frmSave::Form_Load() {
     orv::HookRichTextLinks(RTB, this);
-    orv::composeReport(RTB, orv::readReportSources(frmDisplay::current(), frmMain::current()));
+    orv::composeReport(
+        RTB, orv::readReportSources(orv::windows().readingWindow(), orv::windows().mainWindow()));
     RTB->moveCursor(QTextCursor::Start);
 }
 
@@ -146,6 +134,7 @@ void frmSave::cmdPrint_Click() {
 }
 
 void frmSave::Form_Unload() {
+    orv::windows().forget(this);
     if (orv::hookedRichText() == RTB)
         orv::UnhookRichTextLinks();
 }
@@ -153,16 +142,4 @@ void frmSave::Form_Unload() {
 void frmSave::done(int result) {
     Form_Unload();
     QDialog::done(result);
-}
-
-void frmSave::Label1_Click() {
-    orv::OpenWebPage(QStringLiteral("home-page"));
-}
-
-void frmSave::Label14_Click() {
-    orv::OpenWebPage(QStringLiteral("home-page"));
-}
-
-void frmSave::Label8_Click() {
-    orv::OpenWebPage(QStringLiteral("fully-branded"));
 }

@@ -12,6 +12,7 @@ class frmSave final : public QDialog {
     Q_OBJECT
 public:
     explicit frmSave(QWidget* parent = nullptr);
+    ~frmSave() override;
 
     QTextEdit* RTB = nullptr;
     LinkLabel* Label14 = nullptr;
@@ -25,9 +26,6 @@ public slots:
     void cmdSave_Click();
     void cmdPrint_Click();
     void Form_Unload();
-    void Label1_Click();
-    void Label14_Click();
-    void Label8_Click();
 
     void done(int result) override;
 
@@ -36,5 +34,4 @@ protected:
 
 private:
     void buildControls();
-    LinkLabel* makeLinkLabel(const char* name, const QString& caption, const QRect& at);
 };

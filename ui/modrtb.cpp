@@ -1,6 +1,6 @@
 #include "ui/modrtb.h"
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>

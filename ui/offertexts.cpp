@@ -1,6 +1,6 @@
 #include "ui/offertexts.h"
 
-#include "shell/modhelp.h"
+#include "platform/modhelp.h"
 
 #include <QUrl>
 

@@ -1,7 +1,8 @@
 #include "ui/opencommand.h"
 
 #include "persistence/savedreading.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
+#include "ui/frmmain.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -14,10 +15,7 @@ namespace {
 
 // A drop-down list takes a text only when one of its entries reads exactly so; otherwise it
 // keeps the entry it had.
-void selectEntry(QWidget* mainWindow, const char* listName, const QString& text) {
-    auto* list = mainWindow->findChild<QComboBox*>(QString::fromLatin1(listName));
-    if (!list)
-        return;
+void selectEntry(QComboBox* list, const QString& text) {
     const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         list->setCurrentIndex(index);
@@ -25,14 +23,14 @@ void selectEntry(QWidget* mainWindow, const char* listName, const QString& text)
 
 } // namespace
 
-void OpenSavedReadingCommand(QWidget* mainWindow) {
+void OpenSavedReadingCommand(frmMain* mainWindow) {
     const QString path = platform().getOpenFileName(
         mainWindow, {QStringLiteral("Select the source file"),
                      QStringLiteral("Kestra Free Orvalin (*.orv)"), kSavedReadingSuffix});
     OpenSavedReadingFile(mainWindow, path);
 }
 
-void OpenSavedReadingFile(QWidget* mainWindow, const QString& path) {
+void OpenSavedReadingFile(frmMain* mainWindow, const QString& path) {
     // Only the name's last three characters are looked at, with case; a dot is not needed.
     if (path.size() >= 3 && !path.endsWith(kSavedReadingSuffix, Qt::CaseSensitive)) {
         showMessage(mainWindow, QStringLiteral("Please Check The File."), MessageIcon::Critical);
@@ -48,13 +46,12 @@ void OpenSavedReadingFile(QWidget* mainWindow, const QString& path) {
                     MessageIcon::Critical);
         return;
     }
-    if (auto* name = mainWindow->findChild<QLineEdit*>(QStringLiteral("txtName")))
-        name->setText(read.values.name);
-    selectEntry(mainWindow, "cmbDate", read.values.date);
-    selectEntry(mainWindow, "cmbMonth", read.values.month);
-    selectEntry(mainWindow, "cmbYear", read.values.year);
+    mainWindow->txtName()->setText(read.values.name);
+    selectEntry(mainWindow->cmbDate(), read.values.date);
+    selectEntry(mainWindow->cmbMonth(), read.values.month);
+    selectEntry(mainWindow->cmbYear(), read.values.year);
     // Generate validates what came in and shows the reading or its message.
-    QMetaObject::invokeMethod(mainWindow, "cmdStavemancy_Click", Qt::DirectConnection);
+    mainWindow->cmdStavemancy_Click();
 }
 
 } // namespace orv

@@ -1,63 +1,27 @@
 #include "ui/reportcomposer.h"
 
 #include "engine/modstavemancy.h"
-#include "shell/modhelp.h"
+#include "platform/modhelp.h"
+#include "ui/frmdisplay.h"
+#include "ui/frmmain.h"
+#include "ui/readingfields.h"
 
 #include <QComboBox>
 #include <QFont>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 
 namespace orv {
 namespace {
 
-struct Pair {
-    const char* label;
-    const char* control;
-};
-
-// The reading in report order: the sun-sign section is the first eight, the planet the rest.
-constexpr std::array<Pair, kReportPairs> kPairs{{
-    {"Corresponding Rune Stone :-", "lblCorrespondingRuneStone"},
-    {"Alternative Name :-", "lblAlternativeName"},
-    {"Favorable Color :-", "lblFavorableColor"},
-    {"Nordic God :-", "lblNordicGod"},
-    {"Key Wards :-", "lblKeywards"},
-    {"About Your Rune Stone :-", "txtAboutYourRuneStone"},
-    {"Corresponding Tarot Card :-", "lblTarotCard"},
-    {"About Your Tarot Card :-", "lblAboutYourTarotCard"},
-    {"Your Favorable Planet is :-", "lblFavorablePlanet"},
-    {"God Associated With Planet :-", "lblGodWithPlanet"},
-    {"Color Associated With Planet :-", "lblColorWithPlanet"},
-    {"Stone Associated With Planet :-", "lblStoneWithPlanet"},
-    {"Alternative Names :-", "lblAlternativeNameWithPlanet"},
-    {"Keywords :-", "lblKeywardsWithPlanet"},
-    {"About Your Rune Stone Associate With Planet :-", "txtAboutYourRuneStoneWithPlanet"},
-    {"Corresponding Tarot Card :-", "lblTarotCardWithPlant"},
-    {"About Your Tarot Card :-", "lblAboutYourTarotCardWithPlanet"},
-}};
-constexpr int kSunSignPairs = 8;
+constexpr int reportRows() {
+    int rows = 0;
+    for (const ReadingField& field : kReadingFields)
+        rows += field.reportLabel ? 1 : 0;
+    return rows;
+}
+static_assert(reportRows() == kReportPairs, "every text of the reading is in the report");
 
 const QString kLineBreak = QStringLiteral("\r\n");
-
-QString controlText(const QWidget* window, const char* name) {
-    if (!window)
-        return {};
-    const QString objectName = QString::fromLatin1(name);
-    if (const auto* label = window->findChild<QLabel*>(objectName))
-        return label->text();
-    if (const auto* box = window->findChild<QTextEdit*>(objectName))
-        return box->toPlainText();
-    if (const auto* box = window->findChild<QPlainTextEdit*>(objectName))
-        return box->toPlainText();
-    return {};
-}
-
-QString listText(const QWidget* window, const char* name) {
-    const auto* list = window ? window->findChild<QComboBox*>(QString::fromLatin1(name)) : nullptr;
-    return list ? list->currentText() : QString();
-}
 
 // A paragraph's own line breaks, however they are held, become CR LF like the report's.
 QString withCrLf(QString text) {
@@ -115,14 +79,21 @@ void RichTextInsertion::setSelColor(const QColor& colour) {
     format_.setForeground(colour);
 }
 
-ReportSources readReportSources(const QWidget* readingWindow, const QWidget* mainWindow) {
+ReportSources readReportSources(const frmDisplay* readingWindow, const frmMain* mainWindow) {
     ReportSources sources;
     sources.name = modStavemancy::strName;
-    sources.month = listText(mainWindow, "cmbMonth");
-    sources.date = listText(mainWindow, "cmbDate");
-    sources.year = listText(mainWindow, "cmbYear");
-    for (int i = 0; i < kReportPairs; ++i)
-        sources.values[std::size_t(i)] = controlText(readingWindow, kPairs[std::size_t(i)].control);
+    if (mainWindow) {
+        sources.month = mainWindow->cmbMonth()->currentText();
+        sources.date = mainWindow->cmbDate()->currentText();
+        sources.year = mainWindow->cmbYear()->currentText();
+    }
+    if (!readingWindow)
+        return sources;
+    std::size_t pair = 0;
+    for (int i = 0; i < kReadingFieldCount; ++i) {
+        if (kReadingFields[std::size_t(i)].reportLabel)
+            sources.values[pair++] = readingWindow->fieldText(i);
+    }
     return sources;
 }
 
@@ -136,13 +107,19 @@ void composeReport(QTextEdit* box, const ReportSources& sources) {
     appendPair(rtb, QStringLiteral("Name :- "), sources.name);
     appendPair(rtb, QStringLiteral("Date Of Birth :- "),
                sources.month + QLatin1Char('/') + sources.date + QLatin1Char('/') + sources.year);
-    for (int i = 0; i < kReportPairs; ++i) {
-        if (i == 0)
-            appendTitle(rtb, QStringLiteral("Orvalin Reading for Sun Sign"));
-        else if (i == kSunSignPairs)
-            appendTitle(rtb, QStringLiteral("Orvalin Reading for Favorable Planet"));
-        appendPair(rtb, QString::fromLatin1(kPairs[std::size_t(i)].label),
-                   sources.values[std::size_t(i)]);
+    // Each tab of the reading is a section of the report, under the tab's own title.
+    const QString titles[] = {QStringLiteral("Orvalin Reading for Sun Sign"),
+                              QStringLiteral("Orvalin Reading for Favorable Planet")};
+    int section = -1;
+    std::size_t pair = 0;
+    for (const ReadingField& field : kReadingFields) {
+        if (!field.reportLabel)
+            continue;
+        if (field.tab != section) {
+            section = field.tab;
+            appendTitle(rtb, titles[section]);
+        }
+        appendPair(rtb, QString::fromLatin1(field.reportLabel), sources.values[pair++]);
     }
     rtb.setSelText(signature + kLineBreak);
     edit.endEditBlock();

@@ -8,7 +8,8 @@
 #include <array>
 
 class QTextEdit;
-class QWidget;
+class frmDisplay;
+class frmMain;
 
 namespace orv {
 
@@ -37,8 +38,8 @@ struct ReportSources {
     std::array<QString, kReportPairs> values; // the reading window, in report order
 };
 
-// Reads the sources; a window or control that is missing leaves its values empty.
-ReportSources readReportSources(const QWidget* readingWindow, const QWidget* mainWindow);
+// Reads the sources; a window that is missing leaves its values empty.
+ReportSources readReportSources(const frmDisplay* readingWindow, const frmMain* mainWindow);
 
 // Appends the whole report to the box: header, personal block, the two sections, footer.
 void composeReport(QTextEdit* box, const ReportSources& sources);

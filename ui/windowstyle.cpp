@@ -1,7 +1,7 @@
 #include "ui/windowstyle.h"
 
 #include "engine/imagecatalog.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QMainWindow>

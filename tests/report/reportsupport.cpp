@@ -3,6 +3,7 @@
 #include "engine/modstavemancy.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmmain.h"
+#include "ui/windowmanager.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -73,16 +74,16 @@ ReadingOnScreen::ReadingOnScreen(const Reading& reading, bool generate) : main_(
 
 ReadingOnScreen::~ReadingOnScreen() {
     // Deleted, not closed: closing would take the program's way out.
-    delete frmDisplay::current();
+    delete orv::windows().readingWindow();
     delete main_.data();
 }
 
-QWidget* ReadingOnScreen::mainWindow() const {
+frmMain* ReadingOnScreen::mainWindow() const {
     return main_;
 }
 
 QWidget* ReadingOnScreen::readingWindow() const {
-    return frmDisplay::current();
+    return orv::windows().readingWindow();
 }
 
 void enterInputs(QWidget* mainWindow, const Reading& reading) {

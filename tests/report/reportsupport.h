@@ -9,7 +9,8 @@
 
 #include <ostream>
 
-class frmMain;
+#include "ui/frmmain.h"
+
 class QTextDocument;
 class QWidget;
 
@@ -48,7 +49,7 @@ public:
     ~ReadingOnScreen();
     ReadingOnScreen(const ReadingOnScreen&) = delete;
     ReadingOnScreen& operator=(const ReadingOnScreen&) = delete;
-    QWidget* mainWindow() const;
+    frmMain* mainWindow() const;
     QWidget* readingWindow() const; // nullptr when Generate refused the inputs
 
 private:

@@ -18,6 +18,7 @@
 #include "reportsupport.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
+#include "ui/windowmanager.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ TEST_P(OpeningAnything, NeverBreaksAndEndsAsTheRulesSay) {
     windows.mainWindow()->findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
     if (c.reading) {
         // The report of whatever came in opens as well.
-        frmSave report(frmDisplay::current());
+        frmSave report(orv::windows().readingWindow());
         EXPECT_FALSE(report.RTB->toPlainText().isEmpty());
     }
     EXPECT_LT(clock.elapsed(), 20000);
@@ -90,7 +91,7 @@ TEST_P(OpeningAnything, NeverBreaksAndEndsAsTheRulesSay) {
     EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbDate"))->currentText(), c.date);
     EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbMonth"))->currentText(), c.month);
     EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbYear"))->currentText(), c.year);
-    EXPECT_EQ(frmDisplay::current() != nullptr, c.reading);
+    EXPECT_EQ(orv::windows().readingWindow() != nullptr, c.reading);
     EXPECT_EQ(main->isVisible(), !c.reading);
 }
 
@@ -179,7 +180,7 @@ TEST(OpeningAnything, WhatCannotBeReadIsToldAndChangesNothing) {
         EXPECT_EQ(desktop.messages[0].icon, orv::MessageIcon::Critical);
         EXPECT_EQ(windows.mainWindow()->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(),
                   QStringLiteral("START"));
-        EXPECT_EQ(frmDisplay::current(), nullptr);
+        EXPECT_EQ(orv::windows().readingWindow(), nullptr);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/modstavemancy.h"
 #include "engine/signprofile.h"
-#include "shell/modhelp.h"
+#include "platform/modhelp.h"
 #include "ui/frmsave.h"
 #include "ui/modrtb.h"
 

@@ -1,5 +1,5 @@
 #include "engine/imagecatalog.h"
-#include "shell/modhelp.h"
+#include "platform/modhelp.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmsave.h"
 #include "ui/linklabel.h"

@@ -16,6 +16,7 @@
 #include "reportsupport.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
+#include "ui/windowmanager.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST_F(SaveAndOpen, SavingThenOpeningGivesTheSameInputsAndReading) {
     EXPECT_EQ(readAll(path(QStringLiteral("anna.orv"))),
               line("ANNA MARIA") + line("29") + line("February") + line("1980"));
 
-    frmDisplay::current()->cmdBack_Click();
+    orv::windows().readingWindow()->cmdBack_Click();
     enterInputs(windows.mainWindow(),
                 {QStringLiteral("SOMEONE ELSE"), 3, QStringLiteral("July"), 2001});
     desktop.openFileNames.enqueue(path(QStringLiteral("anna.orv")));
@@ -101,9 +102,9 @@ TEST_F(SaveAndOpen, SavingThenOpeningGivesTheSameInputsAndReading) {
               (Inputs{QStringLiteral("ANNA MARIA"), QStringLiteral("29"),
                       QStringLiteral("February"), QStringLiteral("1980")}));
     EXPECT_TRUE(desktop.messages.isEmpty());
-    ASSERT_NE(frmDisplay::current(), nullptr);
+    ASSERT_NE(orv::windows().readingWindow(), nullptr);
     EXPECT_FALSE(windows.mainWindow()->isVisible());
-    frmSave again(frmDisplay::current());
+    frmSave again(orv::windows().readingWindow());
     EXPECT_EQ(again.RTB->toPlainText(), firstReport);
 }
 
@@ -125,14 +126,14 @@ TEST_F(SaveAndOpen, OnlyNamesEndingInLowerCaseOrvAreOpened) {
         if (c.opened) {
             EXPECT_TRUE(desktop.messages.isEmpty()) << c.file;
             EXPECT_EQ(inputsOf(windows.mainWindow()).name, QStringLiteral("BO")) << c.file;
-            EXPECT_NE(frmDisplay::current(), nullptr) << c.file;
+            EXPECT_NE(orv::windows().readingWindow(), nullptr) << c.file;
         } else {
             ASSERT_EQ(desktop.messages.size(), 1) << c.file;
             EXPECT_EQ(desktop.messages[0].text, kCheckTheFile);
             EXPECT_EQ(desktop.messages[0].icon, orv::MessageIcon::Critical);
             EXPECT_EQ(desktop.messages[0].caption, QStringLiteral("Kestra Orvalin"));
             EXPECT_EQ(inputsOf(windows.mainWindow()).name, QStringLiteral("START")) << c.file;
-            EXPECT_EQ(frmDisplay::current(), nullptr) << c.file;
+            EXPECT_EQ(orv::windows().readingWindow(), nullptr) << c.file;
         }
     }
 }
@@ -146,7 +147,7 @@ TEST_F(SaveAndOpen, CancelEndsEitherCommandQuietly) {
     EXPECT_EQ(desktop.saveDialogs.size(), 1);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
-    frmDisplay::current()->cmdBack_Click();
+    orv::windows().readingWindow()->cmdBack_Click();
     const Inputs before = inputsOf(windows.mainWindow());
     clickOpen(windows.mainWindow());
     EXPECT_EQ(desktop.openDialogs.size(), 1);

@@ -3,6 +3,7 @@
 #include "ui/frmabout.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmmain.h"
+#include "ui/windowmanager.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,7 +27,10 @@ int main(int argc, char* argv[]) {
         main->cmdStavemancy_Click();
     }
     if (which == QStringLiteral("planet"))
-        frmDisplay::current()->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        orv::windows()
+            .readingWindow()
+            ->findChild<QTabWidget*>(QStringLiteral("SSTab1"))
+            ->setCurrentIndex(1);
     if (which == QStringLiteral("about")) {
         auto* about = new frmAbout(main);
         about->show();

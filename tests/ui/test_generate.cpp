@@ -5,6 +5,7 @@
 #include "engine/imagecatalog.h"
 #include "engine/signprofile.h"
 #include "ui/picturebox.h"
+#include "ui/windowmanager.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -179,10 +180,10 @@ TEST_F(Generate, ValuesSizedToTheirTextGrowToFitIt) {
 TEST_F(Generate, TheMenuCommandDoesWhatTheButtonDoes) {
     enter("ann", 14, 10, 1971);
     action(main, "mnuGenerateStavemancy")->trigger();
-    ASSERT_NE(frmDisplay::current(), nullptr);
-    EXPECT_TRUE(frmDisplay::current()->isVisible());
+    ASSERT_NE(orv::windows().readingWindow(), nullptr);
+    EXPECT_TRUE(orv::windows().readingWindow()->isVisible());
     EXPECT_FALSE(main->isVisible());
-    expectReadingOf(frmDisplay::current(), QStringLiteral("Libra"));
+    expectReadingOf(orv::windows().readingWindow(), QStringLiteral("Libra"));
 }
 
 struct Refused {
@@ -206,9 +207,9 @@ TEST_F(Generate, ImpossibleDatesAreRefusedAndChangeNothing) {
     // A reading made and left: what a refused Generate must not disturb.
     enter("zoe", 5, 4, 1980);
     generate();
-    child<QPushButton>(frmDisplay::current(), "cmdBack")->click();
+    child<QPushButton>(orv::windows().readingWindow(), "cmdBack")->click();
     flushDeletes();
-    ASSERT_EQ(frmDisplay::current(), nullptr);
+    ASSERT_EQ(orv::windows().readingWindow(), nullptr);
 
     for (const Refused& r : cases) {
         fake.messages.clear();
@@ -219,7 +220,7 @@ TEST_F(Generate, ImpossibleDatesAreRefusedAndChangeNothing) {
         EXPECT_EQ(fake.messages[0].text, QString::fromLatin1(r.message));
         EXPECT_EQ(fake.messages[0].icon, r.icon) << r.message;
         EXPECT_EQ(fake.messages[0].caption, QStringLiteral("Kestra Orvalin"));
-        EXPECT_EQ(frmDisplay::current(), nullptr) << r.message;
+        EXPECT_EQ(orv::windows().readingWindow(), nullptr) << r.message;
         EXPECT_TRUE(main->isVisible()) << r.message;
         EXPECT_EQ(modStavemancy::strName, QStringLiteral("ZOE"));
         EXPECT_EQ(modStavemancy::intDate, 5);
@@ -252,7 +253,7 @@ TEST_F(Back, ReturnsToTheMainWindowAsLeftAndUnloadsTheReading) {
     ASSERT_FALSE(reading.isNull());
     child<QTabWidget>(reading, "SSTab1")->setCurrentIndex(1);
     action(reading, "mnuFileBack")->trigger();
-    EXPECT_EQ(frmDisplay::current(), nullptr);
+    EXPECT_EQ(orv::windows().readingWindow(), nullptr);
     flushDeletes();
     EXPECT_TRUE(reading.isNull()) << "Back unloads the reading window";
     EXPECT_TRUE(main->isVisible());

@@ -4,6 +4,7 @@
 #include "uitestutil.h"
 
 #include "ui/frmabout.h"
+#include "ui/windowmanager.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -89,12 +90,13 @@ TEST_F(Links, ReadingWindowControlsOpenTheirPages) {
         clickLabel(reading, heading);
         EXPECT_TRUE(fake.openedUrls.isEmpty()) << heading;
     }
-    // The co-branding label lies under the full-branding one; its handler still has its page.
-    reading->lblCobrand_Click();
+    // The co-branding label lies under the full-branding one; a click sent to it still opens
+    // its page.
+    QTest::mouseClick(child<QLabel>(reading, "lblCobrand"), Qt::LeftButton);
     expectOpened(fake, {"lblCobrand", "co-brand"});
 }
 
-// Both windows show the command greyed; it cannot be chosen, though its handler has a page.
+// Both windows show the command greyed; it cannot be chosen, though it has a page.
 TEST_F(Links, TheSwitchedOffCommandOpensNothing) {
     enter("ann", 5, 4, 1980);
     action(main, "mnuMakeMoneyOnline")->trigger();
@@ -104,8 +106,11 @@ TEST_F(Links, TheSwitchedOffCommandOpensNothing) {
     action(reading, "mnuMakeMoneyOnline")->trigger();
     EXPECT_TRUE(fake.openedUrls.isEmpty());
 
-    reading->mnuMakeMoneyOnline_Click();
-    main->mnuMakeMoneyOnline_Click();
+    for (QWidget* window : {static_cast<QWidget*>(reading), static_cast<QWidget*>(main.data())}) {
+        QAction* command = action(window, "mnuMakeMoneyOnline");
+        command->setEnabled(true);
+        command->trigger();
+    }
     ASSERT_EQ(fake.openedUrls.size(), 2);
     EXPECT_EQ(pageKey(fake.openedUrls[0]), QStringLiteral("fully-branded"));
     EXPECT_EQ(pageKey(fake.openedUrls[1]), QStringLiteral("fully-branded"));
@@ -214,7 +219,7 @@ TEST_F(RealMessageBox, ShowsTheRefusalWithItsIconAndTheProgramTitle) {
         });
     }
     EXPECT_TRUE(name->text().isEmpty());
-    EXPECT_EQ(frmDisplay::current(), nullptr);
+    EXPECT_EQ(orv::windows().readingWindow(), nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/birthdetails.h"
 #include "ui/frmabout.h"
 #include "ui/twips.h"
+#include "ui/windowmanager.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -224,13 +225,15 @@ TEST_F(NameField, PastedTextIsNotFiltered) {
 
 class Keyboard : public MainWindowTest {
 protected:
-    bool generated() const { return frmDisplay::current() && frmDisplay::current()->isVisible(); }
+    bool generated() const {
+        return orv::windows().readingWindow() && orv::windows().readingWindow()->isVisible();
+    }
 };
 
 TEST_F(Keyboard, EnterInTheNameOrAListRunsGenerate) {
     for (const char* from : {"txtName", "cmbMonth"}) {
-        if (frmDisplay::current())
-            child<QPushButton>(frmDisplay::current(), "cmdBack")->click();
+        if (orv::windows().readingWindow())
+            child<QPushButton>(orv::windows().readingWindow(), "cmdBack")->click();
         flushDeletes();
         activate(main);
         enter("ada", 10, 12, 1815);
@@ -269,7 +272,7 @@ TEST_F(Keyboard, EnterOnAnotherButtonPressesThatButton) {
     exit->setFocus();
     QTest::keyClick(exit, Qt::Key_Return);
     EXPECT_TRUE(exitScreenShown(fake));
-    EXPECT_EQ(frmMain::current(), nullptr);
+    EXPECT_EQ(orv::windows().mainWindow(), nullptr);
 }
 
 TEST_F(Keyboard, AltOReachesGenerateThroughItsAccessKey) {
@@ -287,7 +290,7 @@ TEST_F(Keyboard, OpenFromTheMenuAndTheButtonAskForTheSameFile) {
     EXPECT_EQ(fake.openDialogs[0].title, fake.openDialogs[1].title);
     EXPECT_EQ(fake.openDialogs[0].filter, fake.openDialogs[1].filter);
     EXPECT_TRUE(main->isVisible()) << "a cancelled Open changes nothing";
-    EXPECT_EQ(frmDisplay::current(), nullptr);
+    EXPECT_EQ(orv::windows().readingWindow(), nullptr);
 }
 
 class Leaving : public MainWindowTest {};
@@ -305,7 +308,7 @@ TEST_F(Leaving, ExitFileExitAndTheCloseBoxAllLeadToTheExitScreen) {
         main->show();
         leave(main);
         EXPECT_TRUE(exitScreenShown(fake)) << way;
-        EXPECT_EQ(frmMain::current(), nullptr) << way;
+        EXPECT_EQ(orv::windows().mainWindow(), nullptr) << way;
         flushDeletes();
         EXPECT_TRUE(main.isNull()) << way << ": the main window is gone";
         EXPECT_TRUE(fake.messages.isEmpty()) << way << ": no question is asked";

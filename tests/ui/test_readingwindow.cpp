@@ -5,6 +5,7 @@
 #include "ui/frmsave.h"
 #include "ui/picturebox.h"
 #include "ui/twips.h"
+#include "ui/windowmanager.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -178,7 +179,7 @@ TEST_F(ReadingWindow, ClosingItOtherThanByBackLeadsToTheExitScreen) {
     QPointer<frmDisplay> window = reading;
     reading->close();
     EXPECT_TRUE(exitScreenShown(fake));
-    EXPECT_EQ(frmDisplay::current(), nullptr);
+    EXPECT_EQ(orv::windows().readingWindow(), nullptr);
     EXPECT_FALSE(!main.isNull() && main->isVisible()) << "the main window does not come back";
     flushDeletes();
     EXPECT_TRUE(window.isNull());

@@ -8,6 +8,7 @@
 #include "support/printers.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmmain.h"
+#include "ui/windowmanager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -157,7 +158,7 @@ protected:
 
     frmDisplay* generate() {
         child<QPushButton>(main, "cmdStavemancy")->click();
-        return frmDisplay::current();
+        return orv::windows().readingWindow();
     }
 
     FakePlatform fake;

@@ -1,8 +1,8 @@
-#include "shell/updatereminder.h"
+#include "platform/updatereminder.h"
 
 #include "persistence/scrambler.h"
-#include "shell/modhelp.h"
-#include "shell/platform.h"
+#include "platform/modhelp.h"
+#include "platform/platform.h"
 
 #include <QLocale>
 #include <QSettings>

@@ -1,13 +1,14 @@
+#include "app/singleinstance.h"
+#include "app/startup.h"
 #include "persistence/savedreading.h"
 #include "persistence/scrambler.h"
-#include "shell/modhelp.h"
-#include "shell/singleinstance.h"
-#include "shell/startup.h"
+#include "platform/modhelp.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmexitscreen.h"
 #include "ui/frmmain.h"
+#include "ui/windowmanager.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -30,8 +31,8 @@ protected:
         return {dir.filePath(QStringLiteral("kestra-orvalin.lock")), reading};
     }
     void TearDown() override {
-        delete frmDisplay::current();
-        delete frmExitScreen::current();
+        delete orv::windows().readingWindow();
+        delete orv::windows().exitScreen();
         delete main.data();
         orv::releaseSingleInstance();
     }
@@ -53,12 +54,12 @@ protected:
 TEST_F(StartupTest, AFirstStartShowsTheMainWindowAndStoresTheDate) {
     main = orv::startProgram(options());
     ASSERT_TRUE(main);
-    EXPECT_EQ(frmMain::current(), main.data());
+    EXPECT_EQ(orv::windows().mainWindow(), main.data());
     EXPECT_TRUE(main->isVisible());
     EXPECT_FALSE(main->isModal());
     EXPECT_TRUE(fake.messages.isEmpty());
     EXPECT_FALSE(fake.settings()->allKeys().isEmpty()) << "the reminder ran";
-    EXPECT_FALSE(orv::hasProgramEnded());
+    EXPECT_EQ(fake.quitCount, 0) << "the program is still running";
 }
 
 TEST_F(StartupTest, TheReminderIsAnsweredBeforeTheMainWindowAppears) {
@@ -66,7 +67,8 @@ TEST_F(StartupTest, TheReminderIsAnsweredBeforeTheMainWindowAppears) {
     fake.answers.enqueue(orv::MessageAnswer::Yes);
     bool mainWindowOnScreen = true;
     fake.onMessage = [&](const FakePlatform::Message&) {
-        mainWindowOnScreen = frmMain::current() && frmMain::current()->isVisible();
+        mainWindowOnScreen =
+            orv::windows().mainWindow() && orv::windows().mainWindow()->isVisible();
     };
     main = orv::startProgram(options());
     ASSERT_EQ(fake.messages.size(), 1);
@@ -114,8 +116,8 @@ TEST_F(StartupTest, AReadingNamedAtStartOpensAsTheOpenCommandWould) {
         << fake.messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(main->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(),
               QStringLiteral("Ann"));
-    ASSERT_TRUE(frmDisplay::current());
-    EXPECT_TRUE(frmDisplay::current()->isVisible());
+    ASSERT_TRUE(orv::windows().readingWindow());
+    EXPECT_TRUE(orv::windows().readingWindow()->isVisible());
     EXPECT_FALSE(main->isVisible());
     EXPECT_TRUE(fake.openDialogs.isEmpty()) << "no Open dialog for a reading given at start";
 }
@@ -125,7 +127,7 @@ TEST_F(StartupTest, AFileThatIsNoReadingLeavesTheMainWindowUp) {
     ASSERT_TRUE(main);
     EXPECT_EQ(fake.messageTexts(), QStringList{QStringLiteral("Please Check The File.")});
     EXPECT_TRUE(main->isVisible());
-    EXPECT_FALSE(frmDisplay::current());
+    EXPECT_FALSE(orv::windows().readingWindow());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,7 +1,8 @@
-#include "shell/modhelp.h"
+#include "platform/modhelp.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
 #include "ui/frmexitscreen.h"
+#include "ui/windowmanager.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,8 +28,8 @@ protected:
     QPointer<frmExitScreen> screen;
 
     void SetUp() override {
-        frmExitScreen::showExitScreen();
-        screen = frmExitScreen::current();
+        orv::windows().showExitScreen();
+        screen = orv::windows().exitScreen();
         ASSERT_TRUE(screen);
     }
     void TearDown() override { delete screen.data(); }
@@ -109,8 +110,8 @@ TEST(ExitScreenAppeal, TheDrawPicksOneOfFour) {
 
 TEST_F(ExitScreenTest, ShowingItAgainKeepsTheOneWindow) {
     field("txtName")->setText(QStringLiteral("Ann"));
-    orv::ShowExitScreen();
-    EXPECT_EQ(frmExitScreen::current(), screen.data());
+    orv::windows().showExitScreen();
+    EXPECT_EQ(orv::windows().exitScreen(), screen.data());
     EXPECT_EQ(field("txtName")->text(), QStringLiteral("Ann"));
 }
 
@@ -174,8 +175,8 @@ TEST_F(ExitScreenTest, ReferAFriendChecksInOrder) {
     };
     for (const Case& c : cases) {
         delete screen.data();
-        frmExitScreen::showExitScreen();
-        screen = frmExitScreen::current();
+        orv::windows().showExitScreen();
+        screen = orv::windows().exitScreen();
         fake.messages.clear();
         const auto fill = [&](const char* name, const QString& text) {
             if (!text.isNull())
@@ -226,7 +227,7 @@ TEST_F(ExitScreenTest, TheReferralCarriesTheUnseenMessageAndEncodesEveryValue) {
         EXPECT_EQ(items.at(i).first, expected.at(i).first);
         EXPECT_EQ(items.at(i).second, expected.at(i).second) << expected.at(i).first.toStdString();
     }
-    EXPECT_EQ(frmExitScreen::current(), screen.data()) << "the screen stays open";
+    EXPECT_EQ(orv::windows().exitScreen(), screen.data()) << "the screen stays open";
 }
 
 TEST_F(ExitScreenTest, ASpaceIsRefusedInBothEmailFields) {
@@ -296,8 +297,8 @@ TEST_F(ExitScreenTest, TheCheckBoxOpensTheHomePageAndNeverStaysChecked) {
 TEST_F(ExitScreenTest, ExitAndTheCloseBoxEndTheProgram) {
     for (bool closeBox : {false, true}) {
         if (!screen) {
-            frmExitScreen::showExitScreen();
-            screen = frmExitScreen::current();
+            orv::windows().showExitScreen();
+            screen = orv::windows().exitScreen();
         }
         // A hidden window of the program goes too.
         QPointer<QWidget> hidden = new QWidget;
@@ -308,8 +309,8 @@ TEST_F(ExitScreenTest, ExitAndTheCloseBoxEndTheProgram) {
         else
             control<QPushButton>("cmdClose")->click();
         EXPECT_EQ(fake.quitCount, 1) << closeBox;
-        EXPECT_EQ(frmExitScreen::current(), nullptr);
-        EXPECT_FALSE(orv::isEndingProgram());
+        EXPECT_EQ(orv::windows().exitScreen(), nullptr);
+        EXPECT_FALSE(orv::windows().isClosingAll());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(hidden) << "hidden windows are closed too";
         EXPECT_FALSE(screen);

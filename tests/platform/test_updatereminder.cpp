@@ -1,5 +1,5 @@
 #include "persistence/scrambler.h"
-#include "shell/updatereminder.h"
+#include "platform/updatereminder.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
 

@@ -1,9 +1,10 @@
-#include "shell/modhelp.h"
+#include "platform/modhelp.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmexitscreen.h"
 #include "ui/frmmain.h"
+#include "ui/windowmanager.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,8 +29,8 @@ protected:
         main->show();
     }
     void TearDown() override {
-        delete frmExitScreen::current();
-        delete frmDisplay::current();
+        delete orv::windows().exitScreen();
+        delete orv::windows().readingWindow();
         delete main.data();
     }
     void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -44,10 +45,10 @@ protected:
         find<QLineEdit>(main, "txtName")->setText(QStringLiteral("Ann"));
         find<QPushButton>(main, "cmdStavemancy")->click();
         EXPECT_TRUE(fake.messages.isEmpty()) << fake.messageTexts().join('|').toStdString();
-        return frmDisplay::current();
+        return orv::windows().readingWindow();
     }
     bool exitScreenShown() const {
-        return frmExitScreen::current() && frmExitScreen::current()->isVisible();
+        return orv::windows().exitScreen() && orv::windows().exitScreen()->isVisible();
     }
 };
 
@@ -65,11 +66,11 @@ TEST_F(ExitPathTest, EveryCloseOfTheMainWindowLeadsToTheExitScreen) {
         leave(main);
         settle();
         EXPECT_TRUE(exitScreenShown()) << what;
-        EXPECT_FALSE(frmMain::current()) << what;
+        EXPECT_FALSE(orv::windows().mainWindow()) << what;
         EXPECT_FALSE(main) << what;
         EXPECT_EQ(fake.quitCount, 0) << what << ": the program is still running";
         EXPECT_TRUE(fake.messages.isEmpty()) << what << ": no question is asked";
-        delete frmExitScreen::current();
+        delete orv::windows().exitScreen();
     }
 }
 
@@ -83,10 +84,10 @@ TEST_F(ExitPathTest, BackReturnsToTheMainWindowWithoutTheExitScreen) {
         else
             find<QAction>(reading, how)->trigger();
         settle();
-        EXPECT_FALSE(frmDisplay::current()) << how;
+        EXPECT_FALSE(orv::windows().readingWindow()) << how;
         EXPECT_TRUE(main->isVisible()) << how;
         EXPECT_EQ(find<QLineEdit>(main, "txtName")->text(), QStringLiteral("Ann"));
-        EXPECT_FALSE(frmExitScreen::current()) << how;
+        EXPECT_FALSE(orv::windows().exitScreen()) << how;
     }
 }
 
@@ -95,17 +96,17 @@ TEST_F(ExitPathTest, ClosingTheReadingLeadsToTheExitScreenAndItsCloseEndsEveryth
     ASSERT_TRUE(reading);
     reading->close();
     settle();
-    EXPECT_FALSE(frmDisplay::current());
+    EXPECT_FALSE(orv::windows().readingWindow());
     EXPECT_TRUE(exitScreenShown());
     ASSERT_TRUE(main);
     EXPECT_FALSE(main->isVisible()) << "the main window stays hidden";
 
-    frmExitScreen::current()->close();
+    orv::windows().exitScreen()->close();
     settle();
     EXPECT_EQ(fake.quitCount, 1);
     EXPECT_FALSE(main) << "the hidden main window is closed too";
-    EXPECT_FALSE(frmMain::current());
-    EXPECT_FALSE(frmExitScreen::current()) << "ending does not bring the exit screen back";
+    EXPECT_FALSE(orv::windows().mainWindow());
+    EXPECT_FALSE(orv::windows().exitScreen()) << "ending does not bring the exit screen back";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace orv {
 
 // The maker's site: its home address as shown to users, and the page script every link goes
@@ -17,19 +19,14 @@ QUrl pageAddress(const QString& pageKey);
 // Opens one of the maker's pages in the default browser; a browser that fails is not reported.
 void OpenWebPage(const QString& pageKey);
 
-// Shows the exit screen on the way out of the program.
-void ShowExitScreen();
-
 // Closes every window of the program and ends the process. Closing a window from inside it
 // does not start it again.
 void EndProgram();
 
-// True while EndProgram is closing windows, so their close handling can stand aside.
-bool isEndingProgram();
-
-// True once EndProgram has run in this start, so start-up knows not to enter the event loop
-// (ending before the loop runs cannot be done by leaving it). A new start clears it.
-bool hasProgramEnded();
-void clearProgramEnded();
+// Closes the program's windows for EndProgram; returns false when it is already doing so, so
+// a window closed on the way asking to end again changes nothing. The owner of the windows
+// installs it; without one EndProgram only ends the process.
+using WindowCloser = std::function<bool()>;
+void setWindowCloser(WindowCloser closer);
 
 } // namespace orv

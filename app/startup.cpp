@@ -1,16 +1,16 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
+#include "app/commandline.h"
+#include "app/singleinstance.h"
 #include "engine/imagecatalog.h"
-#include "shell/commandline.h"
-#include "shell/modhelp.h"
-#include "shell/platform.h"
-#include "shell/singleinstance.h"
-#include "shell/updatereminder.h"
+#include "platform/modhelp.h"
+#include "platform/platform.h"
+#include "platform/updatereminder.h"
 #include "ui/frmmain.h"
 #include "ui/opencommand.h"
+#include "ui/windowmanager.h"
 
 #include <QApplication>
-#include <QPointer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,16 +62,12 @@ std::optional<int> answerOnTerminal(int argc, char* argv[]) {
 
 void bringOfferForward(frmMain* main) {
     // An odd draw shows the co-branding offer, an even one the full-branding offer.
-    const int draw = platform().randomBetween(1, 6);
-    const QString name = draw % 2 ? QStringLiteral("lblCobrand") : QStringLiteral("lblFullBrand");
-    if (auto* label = main->findChild<QWidget*>(name))
-        label->raise();
+    main->bringOfferForward(platform().randomBetween(1, 6) % 2 == 1);
 }
 
 } // namespace
 
 frmMain* startProgram(const StartOptions& options) {
-    clearProgramEnded();
     const QString lockPath =
         options.instanceLockPath.isEmpty() ? defaultInstanceLockPath() : options.instanceLockPath;
     if (claimSingleInstance(lockPath) == InstanceClaim::AlreadyRunning) {
@@ -85,7 +81,7 @@ frmMain* startProgram(const StartOptions& options) {
     UpdateReminder();
 
     // The main window centres itself the first time it is shown.
-    auto* main = new frmMain;
+    frmMain* main = windows().createMainWindow();
     main->show();
     bringOfferForward(main);
 
@@ -120,17 +116,12 @@ int runProgram(int argc, char* argv[]) {
         return 2;
     }
 
-    startProgram({QString(), line.readingPath});
-    const int code = hasProgramEnded() ? 0 : app.exec();
+    // A second copy has ended before the event loop, which it must then not enter.
+    const bool running = startProgram({QString(), line.readingPath}) != nullptr;
+    const int code = running ? app.exec() : 0;
 
     // Windows still loaded (hidden ones included) go before the application object does.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->parentWidget())
-            windows.append(window);
-    }
-    for (const QPointer<QWidget>& window : windows)
-        delete window.data();
+    windows().deleteAll();
     releaseSingleInstance();
     return code;
 }

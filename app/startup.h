@@ -13,7 +13,8 @@ struct StartOptions {
 
 // The start-up sequence without the event loop: one-instance test, update reminder, main
 // window, offer label. Returns the main window, or nullptr when another copy is running (the
-// program has then been ended through EndProgram). The caller owns the window.
+// program has then been ended through EndProgram). The window belongs to the window manager
+// and deletes itself when closed.
 frmMain* startProgram(const StartOptions& options);
 
 // The program's entry: answers --help and --version, checks for a display, starts the

@@ -1,9 +1,10 @@
-#include "shell/modhelp.h"
-#include "shell/singleinstance.h"
-#include "shell/startup.h"
+#include "app/singleinstance.h"
+#include "app/startup.h"
+#include "platform/modhelp.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
 #include "ui/frmmain.h"
+#include "ui/windowmanager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -50,7 +51,7 @@ protected:
             program.kill();
             program.waitForFinished();
         }
-        delete frmMain::current();
+        delete orv::windows().mainWindow();
         orv::releaseSingleInstance();
     }
 
@@ -82,7 +83,7 @@ TEST_F(SingleInstanceTest, ASecondCopyIsRefusedAndTheFirstLeftAlone) {
     const QPointer<frmMain> second = orv::startProgram({lockPath, {}});
 
     EXPECT_FALSE(second);
-    EXPECT_FALSE(frmMain::current()) << "the second copy shows no window";
+    EXPECT_FALSE(orv::windows().mainWindow()) << "the second copy shows no window";
     ASSERT_EQ(fake.messages.size(), 1);
     const FakePlatform::Message& m = fake.messages.constFirst();
     EXPECT_EQ(m.text, QStringLiteral("Application is already running"));
@@ -90,7 +91,6 @@ TEST_F(SingleInstanceTest, ASecondCopyIsRefusedAndTheFirstLeftAlone) {
     EXPECT_EQ(m.buttons, orv::MessageButtons::Ok);
     EXPECT_EQ(m.caption, QStringLiteral("Kestra Orvalin"));
     EXPECT_EQ(fake.quitCount, 1) << "ended through EndProgram";
-    EXPECT_TRUE(orv::hasProgramEnded());
     EXPECT_TRUE(fake.settings()->allKeys().isEmpty()) << "the reminder is never reached";
 
     EXPECT_EQ(program.state(), QProcess::Running);

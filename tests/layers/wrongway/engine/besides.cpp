@@ -1,0 +1,2 @@
+// Not built: the engine and persistence stand side by side.
+#include "persistence/scrambler.h"

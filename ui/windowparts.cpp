@@ -1,0 +1,78 @@
+#include "ui/windowparts.h"
+
+#include "platform/modhelp.h"
+#include "ui/controls.h"
+#include "ui/linklabel.h"
+#include "ui/offertexts.h"
+#include "ui/windowstyle.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+namespace orv::parts {
+
+namespace c = orv::controls;
+namespace s = orv::style;
+
+LinkLabel* forumBanner(QWidget* band, QRect box) {
+    LinkLabel* banner = c::linkLabel(band, {.name = "Label61",
+                                            .text = forumBannerText(),
+                                            .box = box,
+                                            .points = 9,
+                                            .colour = s::kDarkGreen,
+                                            .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    linkPages({{banner, "home-page"}});
+    return banner;
+}
+
+Offers offers(QWidget* band, QRect place, Qt::Alignment alignment) {
+    // Created in this order, the full-branding offer lies on top.
+    Offers made{};
+    made.lblCobrand = c::linkLabel(band, {.name = "lblCobrand",
+                                          .text = kCoBrandOffer,
+                                          .box = place,
+                                          .colour = s::kBlue,
+                                          .alignment = alignment});
+    made.lblFullBrand = c::linkLabel(band, {.name = "lblFullBrand",
+                                            .text = kFullBrandOffer,
+                                            .box = place,
+                                            .colour = s::kBlue,
+                                            .alignment = alignment});
+    for (LinkLabel* label : {made.lblCobrand, made.lblFullBrand})
+        s::setBackground(label, s::buttonFace());
+    linkPages({{made.lblCobrand, "co-brand"}, {made.lblFullBrand, "fully-branded"}});
+    return made;
+}
+
+QAction* createHelpActions(QMenuBar* bar, const HelpMenuNames& names) {
+    QMenu* help = c::menu(bar, "mnuHelp", QStringLiteral("&Help"));
+    QAction* online = c::item(help, "mnuOnline", QStringLiteral("&Online Help"));
+    QAction* visit = c::item(help, "mnuVisit", QStringLiteral("&Visit Us Online"));
+    c::separator(help, names.firstSeparator);
+    QAction* update = c::item(help, "mnuUpdate", names.update);
+    c::separator(help, names.secondSeparator);
+    QAction* about = c::item(help, "mnuAbout", QStringLiteral("&About Software"));
+    QAction* donate = c::item(bar, "mnuDonate", QStringLiteral("&Donate"));
+    // Switched off for good; shown greyed so the menu bar reads as it always has.
+    QAction* makeMoney = c::item(bar, "mnuMakeMoneyOnline", names.makeMoneyOnline);
+    makeMoney->setEnabled(false);
+    linkPages({{online, "help-web-page"},
+               {visit, "home-page"},
+               {update, "download-web-page"},
+               {donate, "donate"},
+               {makeMoney, "fully-branded"}});
+    return about;
+}
+
+void linkPages(std::initializer_list<PageLink> rows) {
+    for (const PageLink& row : rows) {
+        const QString key = QString::fromLatin1(row.pageKey);
+        const auto open = [key] { OpenWebPage(key); };
+        if (auto* label = qobject_cast<LinkLabel*>(row.control))
+            QObject::connect(label, &LinkLabel::clicked, label, open);
+        else if (auto* action = qobject_cast<QAction*>(row.control))
+            QObject::connect(action, &QAction::triggered, action, open);
+    }
+}
+
+} // namespace orv::parts
