@@ -80,23 +80,33 @@ const Entry* entry(ImageList list, int index) {
     return &all[std::size_t(index) - 1];
 }
 
+constexpr int kDensestScale = 3;
+
+// The resource of a denser drawing, named the way Qt names them: "x.jpg" -> "x@2x.jpg".
+QString resourceAt(QString path, int scale) {
+    if (scale > 1)
+        path.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+    return path;
+}
+
 // Decoded pictures, filled on first use so start-up decodes nothing and a second reading
 // decodes nothing again. QImage shares its pixels, so handing out copies is cheap.
 struct Cache {
+    using Scales = std::array<QImage, kDensestScale>;
     QMutex mutex;
-    std::array<QImage, kStones.size()> stones;
-    std::array<QImage, kCards.size()> cards;
-    std::array<QImage, kPlanetStones.size()> planetStones;
+    std::array<Scales, kStones.size()> stones;
+    std::array<Scales, kCards.size()> cards;
+    std::array<Scales, kPlanetStones.size()> planetStones;
 
-    QImage* slot(ImageList list, int index) {
-        const auto i = std::size_t(index) - 1;
+    QImage* slot(ImageList list, int index, int scale) {
+        const auto i = std::size_t(index) - 1, s = std::size_t(scale) - 1;
         switch (list) {
         case ImageList::IMGStoneList:
-            return &stones[i];
+            return &stones[i][s];
         case ImageList::IMGTarotCard:
-            return &cards[i];
+            return &cards[i][s];
         case ImageList::IMGStoneListWithPlanet:
-            return &planetStones[i];
+            return &planetStones[i][s];
         }
         return nullptr;
     }
@@ -118,20 +128,35 @@ QString imageKey(ImageList list, int index) {
     return e ? QString::fromLatin1(e->key) : QString();
 }
 
-std::optional<QImage> picture(ImageList list, int index) {
+int pictureScaleFor(qreal devicePixelRatio) {
+    // A little slack so a ratio computed as 2.0000001 does not fetch the 3x set.
+    constexpr qreal kSlack = 0.01;
+    for (int scale = 1; scale < kDensestScale; ++scale) {
+        if (!(devicePixelRatio > scale + kSlack)) // NaN lands here, on the 1x set
+            return scale;
+    }
+    return kDensestScale;
+}
+
+std::optional<QImage> picture(ImageList list, int index, qreal devicePixelRatio) {
     const Entry* e = entry(list, index);
     if (!e)
         return std::nullopt;
     Cache& c = cache();
     const QMutexLocker lock(&c.mutex);
-    QImage* slot = c.slot(list, index);
-    if (slot->isNull()) {
-        QImage decoded(QString::fromLatin1(e->resource));
-        if (decoded.isNull())
-            return std::nullopt; // a damaged build; the caller keeps its picture
-        *slot = std::move(decoded);
+    // A missing denser drawing falls back to the next one down, blurred but shown.
+    for (int scale = pictureScaleFor(devicePixelRatio); scale >= 1; --scale) {
+        QImage* slot = c.slot(list, index, scale);
+        if (slot->isNull()) {
+            QImage decoded(resourceAt(QString::fromLatin1(e->resource), scale));
+            if (decoded.isNull())
+                continue;
+            decoded.setDevicePixelRatio(scale);
+            *slot = std::move(decoded);
+        }
+        return *slot;
     }
-    return *slot;
+    return std::nullopt; // a damaged build; the caller keeps its picture
 }
 
 QIcon programIcon() {
@@ -140,9 +165,20 @@ QIcon programIcon() {
     static QIcon* cached = nullptr;
     if (!cached) {
         cached = new QIcon;
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            cached->addFile(QStringLiteral(":/icons/kestra-orvalin-%1.png").arg(size),
-                            QSize(size, size));
+        // One drawing per pixel size: the icon engine matches by pixels alone, so where a dense
+        // drawing has the pixels of a 1x one (16@2x and 32), the 1x one keeps its place and
+        // normal screens see exactly what they always did.
+        QList<QSize> have;
+        for (int scale = 1; scale <= kDensestScale; ++scale) {
+            for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+                const QSize pixels(size * scale, size * scale);
+                if (have.contains(pixels))
+                    continue;
+                have << pixels;
+                const QString file = QStringLiteral(":/icons/kestra-orvalin-%1.png").arg(size);
+                cached->addFile(resourceAt(file, scale), pixels);
+            }
+        }
         qAddPostRoutine([] {
             delete cached;
             cached = nullptr;
