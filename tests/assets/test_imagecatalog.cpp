@@ -4,6 +4,7 @@
 #include "support/printers.h"
 
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -294,4 +295,40 @@ TEST(ImageCatalog, ProgramIconHasTheDenseScreensPixels) {
             EXPECT_GT(fineDetail(pm.toImage()), 1.5 * fineDetail(enlarged));
         }
     }
+}
+
+TEST(ImageCatalog, ProgramIconOffersTheDesktopOnlyItsNormalSizes) {
+    // Every listed size goes to the window manager with every window; the dense drawings stay
+    // for when more pixels are asked for.
+    const QIcon icon = programIcon();
+    const QList<QSize> expected{{16, 16}, {22, 22}, {24, 24},   {32, 32},
+                                {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    EXPECT_EQ(icon.availableSizes(), expected);
+
+    const struct {
+        QSize asked;
+        QSize given;
+    } cases[] = {
+        {{20, 20}, {20, 20}},       // between drawings: the next one up, reduced
+        {{24, 24}, {24, 24}},       // 16 at 150 %
+        {{66, 66}, {66, 66}},       // 22 at 300 %
+        {{768, 768}, {768, 768}},   // the largest drawing
+        {{1000, 1000}, {768, 768}}, // never enlarged
+        {{40, 20}, {20, 20}},       // square, within the box
+    };
+    for (const auto& c : cases) {
+        const QPixmap pm = icon.pixmap(c.asked, 1.0);
+        EXPECT_EQ(pm.size(), c.given) << c.asked.width() << "x" << c.asked.height();
+        EXPECT_EQ(icon.actualSize(c.asked), c.given) << c.asked.width();
+    }
+
+    // Painted on a dense surface, it is drawn from the drawing of that density.
+    QImage surface(QSize(64, 64), QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(2);
+    surface.fill(Qt::transparent);
+    QPainter painter(&surface);
+    icon.paint(&painter, QRect(0, 0, 32, 32));
+    painter.end();
+    EXPECT_GT(qAlpha(surface.pixel(32, 36)), 200);
+    EXPECT_GT(fineDetail(surface), 0.9 * fineDetail(icon.pixmap(QSize(64, 64), 1.0).toImage()));
 }
