@@ -1,46 +1,132 @@
 # Written by tools/assetgen: the files compiled into the program.
 set(ORVALIN_ASSET_FILES
     stones/fehu.jpg
+    stones/fehu@2x.jpg
+    stones/fehu@3x.jpg
     stones/uruz.jpg
+    stones/uruz@2x.jpg
+    stones/uruz@3x.jpg
     stones/ehwaz.jpg
+    stones/ehwaz@2x.jpg
+    stones/ehwaz@3x.jpg
     stones/algiz.jpg
+    stones/algiz@2x.jpg
+    stones/algiz@3x.jpg
     stones/wunjo.jpg
+    stones/wunjo@2x.jpg
+    stones/wunjo@3x.jpg
     stones/berkano.jpg
+    stones/berkano@2x.jpg
+    stones/berkano@3x.jpg
     stones/tiwaz.jpg
+    stones/tiwaz@2x.jpg
+    stones/tiwaz@3x.jpg
     stones/eihwaz.jpg
+    stones/eihwaz@2x.jpg
+    stones/eihwaz@3x.jpg
     stones/raidho.jpg
+    stones/raidho@2x.jpg
+    stones/raidho@3x.jpg
     stones/nauthiz.jpg
+    stones/nauthiz@2x.jpg
+    stones/nauthiz@3x.jpg
     stones/hagalaz.jpg
+    stones/hagalaz@2x.jpg
+    stones/hagalaz@3x.jpg
     stones/gebo.jpg
+    stones/gebo@2x.jpg
+    stones/gebo@3x.jpg
     tarot/1Chariot.jpg
+    tarot/1Chariot@2x.jpg
+    tarot/1Chariot@3x.jpg
     tarot/2Devil.jpg
+    tarot/2Devil@2x.jpg
+    tarot/2Devil@3x.jpg
     tarot/3Emperor.jpg
+    tarot/3Emperor@2x.jpg
+    tarot/3Emperor@3x.jpg
     tarot/4Empress.jpg
+    tarot/4Empress@2x.jpg
+    tarot/4Empress@3x.jpg
     tarot/5HangMan.jpg
+    tarot/5HangMan@2x.jpg
+    tarot/5HangMan@3x.jpg
     tarot/6Hierophant.jpg
+    tarot/6Hierophant@2x.jpg
+    tarot/6Hierophant@3x.jpg
     tarot/7HighPriestess.jpg
+    tarot/7HighPriestess@2x.jpg
+    tarot/7HighPriestess@3x.jpg
     tarot/8Justice.jpg
+    tarot/8Justice@2x.jpg
+    tarot/8Justice@3x.jpg
     tarot/9Lovers.jpg
+    tarot/9Lovers@2x.jpg
+    tarot/9Lovers@3x.jpg
     tarot/10Magician.jpg
+    tarot/10Magician@2x.jpg
+    tarot/10Magician@3x.jpg
     tarot/11Moon.jpg
+    tarot/11Moon@2x.jpg
+    tarot/11Moon@3x.jpg
     tarot/12Star.jpg
+    tarot/12Star@2x.jpg
+    tarot/12Star@3x.jpg
     tarot/13Strength.jpg
+    tarot/13Strength@2x.jpg
+    tarot/13Strength@3x.jpg
     tarot/14Sun.jpg
+    tarot/14Sun@2x.jpg
+    tarot/14Sun@3x.jpg
     tarot/15Tower.jpg
+    tarot/15Tower@2x.jpg
+    tarot/15Tower@3x.jpg
     tarot/16WheelOfFortune.jpg
+    tarot/16WheelOfFortune@2x.jpg
+    tarot/16WheelOfFortune@3x.jpg
     tarot/17World.jpg
+    tarot/17World@2x.jpg
+    tarot/17World@3x.jpg
     planetstones/ansuz.jpg
+    planetstones/ansuz@2x.jpg
+    planetstones/ansuz@3x.jpg
     planetstones/isa.jpg
+    planetstones/isa@2x.jpg
+    planetstones/isa@3x.jpg
     planetstones/jera.jpg
+    planetstones/jera@2x.jpg
+    planetstones/jera@3x.jpg
     planetstones/mannaz.jpg
+    planetstones/mannaz@2x.jpg
+    planetstones/mannaz@3x.jpg
     planetstones/perthro.jpg
+    planetstones/perthro@2x.jpg
+    planetstones/perthro@3x.jpg
     planetstones/thurisaz.jpg
+    planetstones/thurisaz@2x.jpg
+    planetstones/thurisaz@3x.jpg
     icons/kestra-orvalin-16.png
+    icons/kestra-orvalin-16@2x.png
+    icons/kestra-orvalin-16@3x.png
     icons/kestra-orvalin-22.png
+    icons/kestra-orvalin-22@2x.png
+    icons/kestra-orvalin-22@3x.png
     icons/kestra-orvalin-24.png
+    icons/kestra-orvalin-24@2x.png
+    icons/kestra-orvalin-24@3x.png
     icons/kestra-orvalin-32.png
+    icons/kestra-orvalin-32@2x.png
+    icons/kestra-orvalin-32@3x.png
     icons/kestra-orvalin-48.png
+    icons/kestra-orvalin-48@2x.png
+    icons/kestra-orvalin-48@3x.png
     icons/kestra-orvalin-64.png
+    icons/kestra-orvalin-64@2x.png
+    icons/kestra-orvalin-64@3x.png
     icons/kestra-orvalin-128.png
+    icons/kestra-orvalin-128@2x.png
+    icons/kestra-orvalin-128@3x.png
     icons/kestra-orvalin-256.png
+    icons/kestra-orvalin-256@2x.png
+    icons/kestra-orvalin-256@3x.png
 )

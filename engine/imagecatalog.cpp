@@ -1,11 +1,16 @@
 #include "engine/imagecatalog.h"
 
 #include <QCoreApplication>
+#include <QIconEngine>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPainter>
+#include <QPixmap>
 
+#include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -80,23 +85,33 @@ const Entry* entry(ImageList list, int index) {
     return &all[std::size_t(index) - 1];
 }
 
+constexpr int kDensestScale = 3;
+
+// The resource of a denser drawing, named the way Qt names them: "x.jpg" -> "x@2x.jpg".
+QString resourceAt(QString path, int scale) {
+    if (scale > 1)
+        path.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+    return path;
+}
+
 // Decoded pictures, filled on first use so start-up decodes nothing and a second reading
 // decodes nothing again. QImage shares its pixels, so handing out copies is cheap.
 struct Cache {
+    using Scales = std::array<QImage, kDensestScale>;
     QMutex mutex;
-    std::array<QImage, kStones.size()> stones;
-    std::array<QImage, kCards.size()> cards;
-    std::array<QImage, kPlanetStones.size()> planetStones;
+    std::array<Scales, kStones.size()> stones;
+    std::array<Scales, kCards.size()> cards;
+    std::array<Scales, kPlanetStones.size()> planetStones;
 
-    QImage* slot(ImageList list, int index) {
-        const auto i = std::size_t(index) - 1;
+    QImage* slot(ImageList list, int index, int scale) {
+        const auto i = std::size_t(index) - 1, s = std::size_t(scale) - 1;
         switch (list) {
         case ImageList::IMGStoneList:
-            return &stones[i];
+            return &stones[i][s];
         case ImageList::IMGTarotCard:
-            return &cards[i];
+            return &cards[i][s];
         case ImageList::IMGStoneListWithPlanet:
-            return &planetStones[i];
+            return &planetStones[i][s];
         }
         return nullptr;
     }
@@ -118,31 +133,141 @@ QString imageKey(ImageList list, int index) {
     return e ? QString::fromLatin1(e->key) : QString();
 }
 
-std::optional<QImage> picture(ImageList list, int index) {
+int pictureScaleFor(qreal devicePixelRatio) {
+    // A little slack so a ratio computed as 2.0000001 does not fetch the 3x set.
+    constexpr qreal kSlack = 0.01;
+    for (int scale = 1; scale < kDensestScale; ++scale) {
+        if (!(devicePixelRatio > scale + kSlack)) // NaN lands here, on the 1x set
+            return scale;
+    }
+    return kDensestScale;
+}
+
+std::optional<QImage> picture(ImageList list, int index, qreal devicePixelRatio) {
     const Entry* e = entry(list, index);
     if (!e)
         return std::nullopt;
     Cache& c = cache();
     const QMutexLocker lock(&c.mutex);
-    QImage* slot = c.slot(list, index);
-    if (slot->isNull()) {
-        QImage decoded(QString::fromLatin1(e->resource));
-        if (decoded.isNull())
-            return std::nullopt; // a damaged build; the caller keeps its picture
-        *slot = std::move(decoded);
+    // A missing denser drawing falls back to the next one down, blurred but shown.
+    for (int scale = pictureScaleFor(devicePixelRatio); scale >= 1; --scale) {
+        QImage* slot = c.slot(list, index, scale);
+        if (slot->isNull()) {
+            QImage decoded(resourceAt(QString::fromLatin1(e->resource), scale));
+            if (decoded.isNull())
+                continue;
+            decoded.setDevicePixelRatio(scale);
+            *slot = std::move(decoded);
+        }
+        return *slot;
     }
-    return *slot;
+    return std::nullopt; // a damaged build; the caller keeps its picture
 }
 
+namespace {
+
+// The program icon's drawings, one per pixel size, each decoded the first time a size needs
+// it: the denser drawings run to 768 pixels, and decoding them all would slow every start.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    struct Drawing {
+        int pixels;
+        QString file;
+        bool listed; // a 1x size, offered to the desktop
+        QPixmap decoded;
+    };
+
+    explicit ProgramIconEngine(std::vector<Drawing> drawings) : drawings_(std::move(drawings)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        Drawing* d = bestFor(size);
+        if (!d)
+            return {};
+        if (d->decoded.isNull())
+            d->decoded = QPixmap(d->file);
+        // Never larger than asked for, as QIcon promises.
+        if (d->decoded.width() > size.width() || d->decoded.height() > size.height())
+            return d->decoded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return d->decoded;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        pm.setDevicePixelRatio(ratio);
+        const QSizeF shown = pm.deviceIndependentSize();
+        painter->drawPixmap(QPointF(rect.x() + (rect.width() - shown.width()) / 2,
+                                    rect.y() + (rect.height() - shown.height()) / 2),
+                            pm);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const Drawing* d = bestFor(size);
+        if (!d)
+            return {};
+        const QSize drawn(d->pixels, d->pixels);
+        return drawn.width() > size.width() || drawn.height() > size.height()
+                   ? drawn.scaled(size, Qt::KeepAspectRatio)
+                   : drawn;
+    }
+
+    // Only the 1x sizes: X11 hands the window manager a copy of every listed size for every
+    // window, and the dense drawings would make that megabytes. On a dense screen QIcon asks
+    // for the listed size times the ratio, and gets the dense drawing all the same.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const Drawing& d : drawings_) {
+            if (d.listed)
+                sizes << QSize(d.pixels, d.pixels);
+        }
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine(drawings_); }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+    bool isNull() override { return drawings_.empty(); }
+
+private:
+    // The smallest drawing that covers the size, else the largest there is; the drawings
+    // are in order of size.
+    Drawing* bestFor(const QSize& size) {
+        if (drawings_.empty())
+            return nullptr;
+        const int wanted = std::min(size.width(), size.height()); // a square within the box
+        for (Drawing& d : drawings_) {
+            if (d.pixels >= wanted)
+                return &d;
+        }
+        return &drawings_.back();
+    }
+
+    std::vector<Drawing> drawings_;
+};
+
+} // namespace
+
 QIcon programIcon() {
-    // Every window asks for it; decoding the sizes once keeps each window's start cheap. The
-    // copy goes with the application object, since pixmaps must not outlive it.
+    // Every window asks for it; building it once keeps each window's start cheap. The copy
+    // goes with the application object, since pixmaps must not outlive it.
     static QIcon* cached = nullptr;
     if (!cached) {
-        cached = new QIcon;
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            cached->addFile(QStringLiteral(":/icons/kestra-orvalin-%1.png").arg(size),
-                            QSize(size, size));
+        // One drawing per pixel size. Where a denser drawing has the pixels of a 1x one (16@2x
+        // and 32), the 1x one keeps its place, so normal screens see what they always did.
+        std::vector<ProgramIconEngine::Drawing> drawings;
+        for (int scale = 1; scale <= kDensestScale; ++scale) {
+            for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+                const int pixels = size * scale;
+                if (std::any_of(drawings.begin(), drawings.end(),
+                                [pixels](const auto& d) { return d.pixels == pixels; }))
+                    continue;
+                const QString file = QStringLiteral(":/icons/kestra-orvalin-%1.png").arg(size);
+                drawings.push_back({pixels, resourceAt(file, scale), scale == 1, {}});
+            }
+        }
+        std::sort(drawings.begin(), drawings.end(),
+                  [](const auto& a, const auto& b) { return a.pixels < b.pixels; });
+        cached = new QIcon(new ProgramIconEngine(std::move(drawings)));
         qAddPostRoutine([] {
             delete cached;
             cached = nullptr;

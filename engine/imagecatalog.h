@@ -17,11 +17,19 @@ int imageCount(ImageList list);
 // Empty when the index is outside 1 to imageCount(list).
 QString imageKey(ImageList list, int index);
 
-// The picture at a 1-based index; nullopt when the index is outside the list, so the caller
-// can leave the picture it already shows.
-std::optional<QImage> picture(ImageList list, int index);
+// Every picture is also drawn at two and three times its size for denser screens. The set a
+// screen needs: the smallest at least as dense as its device pixel ratio (so 150 % takes the
+// 2x pictures and lets them be reduced, never enlarged), at most 3.
+int pictureScaleFor(qreal devicePixelRatio);
 
-// The program icon, in every size the desktop asks for.
+// The picture at a 1-based index; nullopt when the index is outside the list, so the caller
+// can leave the picture it already shows. For a device pixel ratio above 1 it is the denser
+// drawing that fits (see pictureScaleFor) with its devicePixelRatio set, so its
+// deviceIndependentSize() stays the list's picture size and QPixmap::fromImage keeps it sharp.
+std::optional<QImage> picture(ImageList list, int index, qreal devicePixelRatio = 1.0);
+
+// The program icon, in every size the desktop asks for, including the drawings for dense
+// screens: QIcon::pixmap(size, devicePixelRatio) picks the one with the pixels it needs.
 QIcon programIcon();
 
 } // namespace orv

@@ -61,7 +61,7 @@ inline constexpr char kEihwaz[] =
     "and the plan you have weighed so long may go ahead. Hold to it with the yew's endurance.";
 
 inline constexpr char kRaidho[] =
-    "Raidho means riding, and its picture is the wagon wheel that turns again and again along "
+    "Raidho means riding, and it is bound to the wagon wheel that turns again and again along "
     "the road. It is the rune of the wheel of life, of the cycles that bring spring after "
     "winter and homecoming after departure. With Raidho as your stone, notice the rhythms of "
     "your days: which habits carry you forward and which only deepen the rut. One chapter "
@@ -174,7 +174,7 @@ inline constexpr char kIsa[] =
     "thaw will come.";
 
 inline constexpr char kJera[] =
-    "Harvest and the turning of the year belong to Jera, drawn as two halves of a circle "
+    "Harvest and the turning of the year belong to Jera, drawn as two angled halves "
     "fitting together. It promises that you will reap what you have sown: patient work will be "
     "rewarded in full. The same law cuts both ways, so look honestly at the seed you are "
     "planting now. No one can hurry the corn, but it ripens in its time.";

@@ -4,9 +4,12 @@
 #include "support/printers.h"
 
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -78,6 +81,36 @@ bool keyNames(const QString& key, const char* name) {
         shortened += word;
     }
     return k == letters(shortened);
+}
+
+// Mean absolute Laplacian of the grey image: how much detail lives at the pixel scale. A
+// picture enlarged from fewer pixels has little, whatever filter enlarged it.
+double fineDetail(const QImage& image) {
+    const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 1; y + 1 < g.height(); ++y) {
+        const uchar* up = g.constScanLine(y - 1);
+        const uchar* row = g.constScanLine(y);
+        const uchar* down = g.constScanLine(y + 1);
+        for (int x = 1; x + 1 < g.width(); ++x)
+            sum += std::abs(4 * row[x] - row[x - 1] - row[x + 1] - up[x] - down[x]);
+    }
+    return sum / (double(g.width() - 2) * (g.height() - 2));
+}
+
+// Mean absolute difference per channel of two pictures of one size.
+double difference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int r = 0; r < x.height(); ++r) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(r));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(r));
+        for (int c = 0; c < x.width(); ++c)
+            sum += std::abs(qRed(p[c]) - qRed(q[c])) + std::abs(qGreen(p[c]) - qGreen(q[c])) +
+                   std::abs(qBlue(p[c]) - qBlue(q[c]));
+    }
+    return sum / (3.0 * x.width() * x.height());
 }
 
 } // namespace
@@ -158,4 +191,144 @@ TEST(ImageCatalog, ProgramIconHasTheWindowSizeAndTheDesktopSizes) {
     EXPECT_EQ(small.size(), QSize(32, 32));
     // Something is drawn: the middle of the icon is not transparent.
     EXPECT_GT(qAlpha(small.toImage().pixel(16, 18)), 200);
+}
+
+TEST(ImageCatalog, ScreenRatiosTakeTheSmallestSetAtLeastAsDense) {
+    const struct {
+        qreal ratio;
+        int scale;
+    } cases[] = {
+        {1.0, 1},     {0.5, 1}, {0.0, 1},  {-2.0, 1}, {std::nan(""), 1},
+        {1.25, 2},    {1.5, 2}, {1.75, 2}, {2.0, 2},  {2.0000001, 2},
+        {2.25, 3},    {2.5, 3}, {3.0, 3},  {4.0, 3},  {std::numeric_limits<qreal>::infinity(), 3},
+        {1.00001, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pictureScaleFor(c.ratio), c.scale) << c.ratio;
+}
+
+TEST(ImageCatalog, EveryDenserPictureLoadsAtItsSizeAndKeepsItsLogicalSize) {
+    for (const ListCase& l : lists()) {
+        SCOPED_TRACE(l.name);
+        for (int i = 1; i <= l.count; ++i) {
+            SCOPED_TRACE(i);
+            for (int scale : {1, 2, 3}) {
+                SCOPED_TRACE(scale);
+                // Read the resource itself too: the lookup would hide a missing one behind
+                // the next set down.
+                const QString base = QStringLiteral(":/%1").arg(
+                    l.list == ImageList::IMGStoneList   ? QStringLiteral("stones/%1.jpg")
+                    : l.list == ImageList::IMGTarotCard ? QStringLiteral("tarot/%1")
+                                                        : QStringLiteral("planetstones/%1"));
+                QString file = base.arg(imageKey(l.list, i));
+                if (scale > 1)
+                    file.insert(file.lastIndexOf(QLatin1Char('.')),
+                                QStringLiteral("@%1x").arg(scale));
+                EXPECT_EQ(QImage(file).size(), l.size * scale) << file.toStdString();
+
+                const std::optional<QImage> img = picture(l.list, i, qreal(scale));
+                ASSERT_TRUE(img.has_value());
+                EXPECT_EQ(img->size(), l.size * scale);
+                EXPECT_EQ(img->devicePixelRatio(), scale);
+                EXPECT_EQ(img->deviceIndependentSize(), QSizeF(l.size));
+                EXPECT_FALSE(img->hasAlphaChannel());
+                const QPixmap pixmap = QPixmap::fromImage(*img);
+                EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(l.size));
+            }
+        }
+    }
+}
+
+TEST(ImageCatalog, DenserPicturesAreDrawnAtTheirSizeNotEnlarged) {
+    for (const ListCase& l : lists()) {
+        SCOPED_TRACE(l.name);
+        std::vector<QImage> normal;
+        for (int i = 1; i <= l.count; ++i)
+            normal.push_back(*picture(l.list, i));
+        for (int i = 1; i <= l.count; ++i) {
+            SCOPED_TRACE(i);
+            const QImage& small = normal[std::size_t(i - 1)];
+            for (qreal ratio : {1.5, 2.0, 3.0}) {
+                SCOPED_TRACE(ratio);
+                const QImage dense = *picture(l.list, i, ratio);
+                ASSERT_GT(dense.width(), small.width());
+                const QImage enlarged =
+                    small.scaled(dense.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                EXPECT_GT(fineDetail(dense), 2 * fineDetail(enlarged))
+                    << "no finer than the 1x picture enlarged";
+
+                // The same drawing: reduced to 1x it is nearer its own 1x picture than any
+                // other of its list.
+                const QImage reduced =
+                    dense.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                const double own = difference(reduced, small);
+                EXPECT_LT(own, 8.0);
+                for (int j = 1; j <= l.count; ++j) {
+                    if (j != i) {
+                        EXPECT_LT(own, difference(reduced, normal[std::size_t(j - 1)])) << j;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ImageCatalog, ProgramIconHasTheDenseScreensPixels) {
+    const QIcon icon = programIcon();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        for (int scale : {2, 3}) {
+            SCOPED_TRACE(scale);
+            const QString file =
+                QStringLiteral(":/icons/kestra-orvalin-%1@%2x.png").arg(size).arg(scale);
+            const QImage drawn(file);
+            EXPECT_EQ(drawn.size(), QSize(size, size) * scale);
+            EXPECT_TRUE(drawn.hasAlphaChannel());
+            const QPixmap pm = icon.pixmap(QSize(size, size), qreal(scale));
+            EXPECT_EQ(pm.size(), QSize(size, size) * scale);
+            EXPECT_EQ(pm.deviceIndependentSize(), QSizeF(size, size));
+            // Drawn, not enlarged from the size below.
+            const QImage enlarged =
+                icon.pixmap(QSize(size, size), 1.0)
+                    .toImage()
+                    .scaled(pm.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_GT(fineDetail(pm.toImage()), 1.5 * fineDetail(enlarged));
+        }
+    }
+}
+
+TEST(ImageCatalog, ProgramIconOffersTheDesktopOnlyItsNormalSizes) {
+    // Every listed size goes to the window manager with every window; the dense drawings stay
+    // for when more pixels are asked for.
+    const QIcon icon = programIcon();
+    const QList<QSize> expected{{16, 16}, {22, 22}, {24, 24},   {32, 32},
+                                {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    EXPECT_EQ(icon.availableSizes(), expected);
+
+    const struct {
+        QSize asked;
+        QSize given;
+    } cases[] = {
+        {{20, 20}, {20, 20}},       // between drawings: the next one up, reduced
+        {{24, 24}, {24, 24}},       // 16 at 150 %
+        {{66, 66}, {66, 66}},       // 22 at 300 %
+        {{768, 768}, {768, 768}},   // the largest drawing
+        {{1000, 1000}, {768, 768}}, // never enlarged
+        {{40, 20}, {20, 20}},       // square, within the box
+    };
+    for (const auto& c : cases) {
+        const QPixmap pm = icon.pixmap(c.asked, 1.0);
+        EXPECT_EQ(pm.size(), c.given) << c.asked.width() << "x" << c.asked.height();
+        EXPECT_EQ(icon.actualSize(c.asked), c.given) << c.asked.width();
+    }
+
+    // Painted on a dense surface, it is drawn from the drawing of that density.
+    QImage surface(QSize(64, 64), QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(2);
+    surface.fill(Qt::transparent);
+    QPainter painter(&surface);
+    icon.paint(&painter, QRect(0, 0, 32, 32));
+    painter.end();
+    EXPECT_GT(qAlpha(surface.pixel(32, 36)), 200);
+    EXPECT_GT(fineDetail(surface), 0.9 * fineDetail(icon.pixmap(QSize(64, 64), 1.0).toImage()));
 }

@@ -122,6 +122,12 @@ void emperor(QPainter& p) {
     ramHead(p, QPointF(88, 38));
     ramHead(p, QPointF(60, 40));
 
+    // The seat: a slab across the throne, resting on a block that reaches the floor.
+    ink(p, rect(QRectF(30, 108, 60, 42)),
+        horizontal(30, 90, pal::stone.lighter(112), pal::stoneDark), 0.6);
+    ink(p, rect(QRectF(22, 101, 76, 8)), vertical(101, 109, pal::stone.lighter(125), pal::stone),
+        0.6);
+
     figure::Pose pose;
     pose.head = {60, 58};
     pose.headRadius = 7.5;
@@ -131,10 +137,11 @@ void emperor(QPainter& p) {
     pose.leftHand = {40, 102};
     pose.rightElbow = {80, 94};
     pose.rightHand = {82, 102};
-    figure::body(p, pose, pal::crimson, pal::crimson.darker(120), pal::stone);
+    pose.hemY = 142;
+    figure::seatedBody(p, pose, 103, pal::crimson, pal::crimson.darker(120), pal::stone);
     // Armoured shins under the robe's hem.
-    ink(p, rect(QRectF(47, 142, 8, 9)), horizontal(47, 55, pal::paleSky, pal::stoneDark), 0.5);
-    ink(p, rect(QRectF(65, 142, 8, 9)), horizontal(65, 73, pal::paleSky, pal::stoneDark), 0.5);
+    ink(p, rect(QRectF(47, 141, 8, 10)), horizontal(47, 55, pal::paleSky, pal::stoneDark), 0.5);
+    ink(p, rect(QRectF(65, 141, 8, 10)), horizontal(65, 73, pal::paleSky, pal::stoneDark), 0.5);
 
     // The ankh sceptre and the orb.
     const QRadialGradient g = goldBall(QPointF(40, 70), 30);

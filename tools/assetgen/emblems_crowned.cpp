@@ -54,13 +54,17 @@ void highPriestess(QPainter& p) {
     pillarWithLetter(p, 100, QColor(232, 226, 212), pal::ink, "J");
     ink(p, rect(QRectF(-2, 150, 124, 32)), vertical(150, 180, pal::blue, pal::night), 0.6);
 
+    // Her seat, a plain stone cube, mostly hidden by her robes.
+    ink(p, rect(QRectF(36, 108, 48, 42)), horizontal(36, 84, pal::paleSky, pal::stone), 0.6);
+
     figure::Pose pose;
     pose.head = {60, 58};
-    pose.leftElbow = {44, 96};
-    pose.leftHand = {50, 108};
-    pose.rightElbow = {76, 96};
-    pose.rightHand = {70, 108};
-    figure::body(p, pose, pal::white, pal::blue, pal::blue);
+    pose.leftElbow = {42, 94};
+    pose.leftHand = {50, 109};
+    pose.rightElbow = {78, 94};
+    pose.rightHand = {70, 109};
+    pose.hemY = 148;
+    figure::seatedBody(p, pose, 106, pal::white, pal::blue, pal::blue);
     ink(p,
         polygon({{58.6, 74},
                  {61.4, 74},
@@ -75,13 +79,23 @@ void highPriestess(QPainter& p) {
                  {54, 78.6},
                  {58.6, 78.6}}),
         pal::white, 0.45);
-    // The scroll of the law, half hidden.
-    ink(p, rect(QRectF(48, 103, 24, 9)), vertical(103, 112, pal::white, pal::parchment), 0.5);
-    ink(p, ellipse(QPointF(48, 107.5), 2, 4.5), pal::parchment, 0.45);
-    ink(p, ellipse(QPointF(72, 107.5), 2, 4.5), pal::parchment, 0.45);
+    // The scroll of the law lies across her lap, its far end tucked under a fold of the mantle.
+    ink(p, rect(QRectF(46, 106, 26, 9)), vertical(106, 115, pal::white, pal::parchment), 0.5);
+    ink(p, ellipse(QPointF(46, 110.5), 2, 4.5), pal::parchment, 0.45);
     p.setPen(QPen(pal::stoneDark, 0.5));
-    for (double y : {105.8, 108.0, 110.2})
-        p.drawLine(QPointF(52, y), QPointF(68, y));
+    for (double y : {108.8, 111.0, 113.2})
+        p.drawLine(QPointF(50, y), QPointF(64, y));
+    ink(p,
+        smooth({{75, 97},
+                {81, 104},
+                {80, 114},
+                {71, 118.5},
+                {61, 116.5},
+                {62.5, 111},
+                {70, 110},
+                {74, 104}},
+               true),
+        vertical(102, 119, pal::blue.lighter(115), pal::blue.darker(110)), 0.6);
     figure::hands(p, pose);
     head(p, pose.head, pose.headRadius, QColor(52, 40, 36), true);
 
@@ -103,19 +117,55 @@ void empress(QPainter& p) {
         ink(p, ellipse(QPointF(x, 70 + (x > 20 && x < 100 ? 6 : 0)), 7, 34),
             horizontal(x - 7, x + 7, pal::green, pal::greenDark), 0.5);
     ground(p, 112, QColor(150, 180, 100), pal::green, 2, 61);
-    ink(p, smooth({{30, 134}, {28, 70}, {36, 52}, {60, 46}, {84, 52}, {92, 70}, {90, 134}}, true),
-        vertical(46, 134, pal::rose, pal::crimson), 0.6);
+    // Her throne: a tall padded back, buttoned like a quilt, and a deep cushion on the seat.
+    const QPainterPath back =
+        smooth({{30, 134}, {28, 70}, {36, 52}, {60, 46}, {84, 52}, {92, 70}, {90, 134}}, true);
+    ink(p, back, vertical(46, 134, pal::rose, pal::crimson), 0.6);
+    p.save();
+    p.setClipPath(back);
+    p.setPen(QPen(pal::crimson.darker(125), 0.45));
+    for (double k = -10; k <= 10; ++k) {
+        const double a = -20 + 12 * k, b = 80 + 12 * k;
+        p.drawLine(QPointF(a + 40, 40), QPointF(a + 140, 140));
+        p.drawLine(QPointF(b - 40, 40), QPointF(b - 140, 140));
+    }
+    for (int row = 0; row < 16; ++row) {
+        for (int col = 0; col < 6; ++col) {
+            const QPointF c(30 + 12 * col + 6 * (row % 2), 50 + 6 * row);
+            ink(p, circle(c, 1.0), pal::goldLight, 0.3);
+        }
+    }
+    p.restore();
+    ink(p, rect(QRectF(32, 114, 56, 38)),
+        vertical(114, 152, pal::crimson, pal::crimson.darker(130)), 0.6);
+    p.setPen(QPen(pal::gold, 0.9));
+    p.drawLine(QPointF(33, 120), QPointF(87, 120));
+    const QPainterPath cushion = smooth({{28, 104},
+                                         {60, 100.5},
+                                         {92, 104},
+                                         {94.5, 110},
+                                         {92, 117},
+                                         {60, 119},
+                                         {28, 117},
+                                         {25.5, 110}},
+                                        true);
+    ink(p, cushion, vertical(100, 119, pal::rose.lighter(108), pal::crimson), 0.6);
+    for (const double x : {26.5, 93.5}) {
+        limb(p, smooth({{x, 115}, {x + (x < 60 ? -1 : 1), 119}, {x, 123}}, false), 1.4, pal::gold);
+        ink(p, circle(QPointF(x, 115), 1.6), goldBall(QPointF(x, 115), 1.6), 0.3);
+    }
 
     figure::Pose pose;
     pose.head = {60, 60};
     pose.leftElbow = {42, 92};
     pose.leftHand = {42, 80};
-    pose.rightElbow = {78, 96};
-    pose.rightHand = {74, 108};
-    figure::body(p, pose, pal::white, QColor(), pal::white);
+    pose.rightElbow = {80, 98};
+    pose.rightHand = {72, 110};
+    pose.hemY = 146;
+    const QPainterPath gown = figure::seatedBody(p, pose, 106, pal::white, QColor(), pal::white);
     // Small gold flowers woven into the gown.
     p.save();
-    p.setClipPath(robe(QPointF(60, 68.5), 14, 27, 150));
+    p.setClipPath(gown);
     for (int row = 0; row < 8; ++row) {
         for (int col = 0; col < 7; ++col) {
             const QPointF c(33 + col * 9 + (row % 2) * 4.5, 78 + row * 9.5);
@@ -124,6 +174,9 @@ void empress(QPainter& p) {
         }
     }
     p.restore();
+    // Her slippers on the step below the seat.
+    for (const double x : {53.0, 67.0})
+        ink(p, ellipse(QPointF(x, 147.5), 4, 2), pal::goldDark, 0.4);
 
     // The sceptre topped with the world.
     ink(p, rect(QRectF(41, 58, 2, 38)), goldBall(QPointF(42, 70), 20), 0.4);
@@ -241,12 +294,12 @@ void chariot(QPainter& p) {
     ink(p, rect(QRectF(53, 45.4, 14, 2.4)), pal::gold, 0.4);
     ink(p, starPath(QPointF(60, 42), 5, 1.8, 8, -90), goldBall(QPointF(60, 42), 5), 0.45);
 
-    // The black and the white sphinx draw it, facing each other.
+    // The black and the white sphinx draw it, each facing away, pulling its own way.
     for (const auto& [x, coat] :
-         {std::pair{36.0, QColor(60, 60, 72)}, std::pair{84.0, QColor(238, 232, 220)}}) {
+         {std::pair{8.0, QColor(60, 60, 72)}, std::pair{112.0, QColor(238, 232, 220)}}) {
         p.save();
         p.translate(x, 174);
-        p.scale(x < 60 ? 1.25 : -1.25, 1.25);
+        p.scale(x < 60 ? -1.25 : 1.25, 1.25);
         figure::sphinx(p, coat);
         p.restore();
     }

@@ -248,25 +248,62 @@ void sun(QPainter& p) {
             p.drawLine(QPointF(x, y), QPointF(x, y + 6.7));
     }
     ink(p, polygon({{-2, 114}, {122, 114}, {122, 117}, {-2, 117}}), QColor(222, 214, 196), 0.5);
-    // A child stands before the wall, arms wide, with a red banner.
+    // A child rides a white horse before the wall, one arm flung wide, a red banner in the
+    // other hand. The far legs first, in shade, then the horse, then the near legs.
+    const QColor coat = pal::white, shade = pal::white.darker(118);
+    limb(p, smooth({{41, 149}, {38, 160}, {40, 171}}, false), 4.4, shade);
+    limb(p, smooth({{75, 149}, {79, 160}, {77, 171}}, false), 4.4, shade);
+    limb(p, smooth({{33, 139}, {26, 146}, {24, 157}, {27, 165}}, false), 3.0,
+         pal::cream.darker(110));
+    ink(p,
+        smooth({{34, 141},
+                {40, 132},
+                {56, 130},
+                {72, 131},
+                {81, 137},
+                {80, 147},
+                {72, 153},
+                {56, 154},
+                {40, 153},
+                {33, 148}},
+               true),
+        shaded(QRectF(33, 130, 48, 24), coat, 0.16), 0.6);
+    ink(p, smooth({{70, 136}, {75, 124}, {83, 112}, {90, 113}, {89, 125}, {82, 141}}, true),
+        shaded(QRectF(70, 112, 20, 29), coat, 0.16), 0.6);
+    ink(p, polygon({{85.5, 109}, {86.5, 101.5}, {90, 107.5}}), coat, 0.45);
+    ink(p,
+        smooth(
+            {{83, 112}, {88, 106.5}, {95, 110}, {101, 119.5}, {99.5, 124.5}, {94, 124}, {88, 119}},
+            true),
+        shaded(QRectF(83, 106, 18, 19), coat, 0.16), 0.55);
+    limb(p, smooth({{84.5, 108}, {80, 114}, {76, 122}, {72, 131}}, false), 2.0,
+         pal::cream.darker(112));
+    ink(p, circle(QPointF(91, 113), 0.9), pal::ink, 0);
+    ink(p, circle(QPointF(98.6, 121.6), 0.6), pal::stoneDark, 0);
+    limb(p, smooth({{47, 150}, {46, 161}, {48, 171}}, false), 4.8, coat);
+    limb(p, smooth({{70, 150}, {70, 161}, {68, 171}}, false), 4.8, coat);
+    for (const double x : {40.0, 48.0, 68.0, 77.0})
+        ink(p, rect(QRectF(x - 2.8, 171, 5.6, 2.6)), pal::stoneDark, 0.4);
+    // A saddle cloth, then the rider astride.
+    ink(p, smooth({{47, 131}, {67, 131}, {68, 142}, {46, 142}}, true),
+        vertical(130, 142, pal::rose, pal::crimson), 0.5);
     p.setPen(QPen(pal::brown, 1.1, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(86, 152), QPointF(90, 122));
-    QPainterPath banner(QPointF(90, 122));
-    banner.cubicTo(QPointF(98, 118), QPointF(104, 127), QPointF(114, 122));
-    banner.cubicTo(QPointF(110, 128), QPointF(112, 132), QPointF(115, 135));
-    banner.cubicTo(QPointF(105, 140), QPointF(98, 130), QPointF(88, 135));
+    p.drawLine(QPointF(75, 131), QPointF(80, 88));
+    QPainterPath banner(QPointF(80, 88));
+    banner.cubicTo(QPointF(88, 84), QPointF(96, 92), QPointF(108, 87));
+    banner.cubicTo(QPointF(104, 93), QPointF(106, 98), QPointF(109, 101));
+    banner.cubicTo(QPointF(98, 106), QPointF(90, 96), QPointF(79, 101));
     banner.closeSubpath();
-    ink(p, banner, vertical(118, 140, pal::rose, pal::crimson), 0.5);
-    limb(p, smooth({{56.5, 146}, {55.5, 156}, {55, 165}}, false), 4.2, pal::flesh);
-    limb(p, smooth({{63.5, 146}, {64.5, 156}, {65, 165}}, false), 4.2, pal::flesh);
-    limb(p, smooth({{55.5, 129}, {47, 122}, {42, 112}}, false), 3.2, pal::flesh);
-    limb(p, smooth({{64.5, 129}, {75, 130}, {86, 134}}, false), 3.2, pal::flesh);
-    ink(p, smooth({{54.5, 126}, {65.5, 126}, {68, 138}, {69, 151}, {51, 151}, {52, 138}}, true),
-        vertical(126, 151, pal::white, pal::paleSky), 0.55);
-    head(p, QPointF(60, 119), 6, pal::goldLight.darker(110));
+    ink(p, banner, vertical(84, 106, pal::rose, pal::crimson), 0.5);
+    limb(p, smooth({{62.5, 131}, {64.5, 140}, {63, 148}}, false), 3.6, pal::flesh);
+    ink(p, smooth({{55, 111}, {65, 111}, {67, 123}, {68, 133}, {52, 133}, {53, 123}}, true),
+        vertical(111, 133, pal::white, pal::paleSky), 0.55);
+    limb(p, smooth({{55.5, 114}, {47, 108}, {42, 98}}, false), 3.0, pal::flesh);
+    limb(p, smooth({{64.5, 114}, {70, 119}, {76.5, 121}}, false), 3.0, pal::flesh);
+    head(p, QPointF(60, 104), 6, pal::goldLight.darker(110));
     // A wreath of small flowers in the hair.
     for (int i = 0; i < 5; ++i)
-        ink(p, circle(QPointF(54.5 + i * 2.75, 113.5 - (i == 2 ? 1.2 : (i % 2) * 0.8)), 1.2),
+        ink(p, circle(QPointF(54.5 + i * 2.75, 98.5 - (i == 2 ? 1.2 : (i % 2) * 0.8)), 1.2),
             pal::rose, 0.3);
 }
 

@@ -34,6 +34,53 @@ void body(QPainter& p, const Pose& pose, const QColor& gownColour, const QColor&
     limb(p, smooth({rs, pose.rightElbow, pose.rightHand}, false), 5.2, sleeves);
 }
 
+QPainterPath seatedBody(QPainter& p, const Pose& pose, double lapY, const QColor& gownColour,
+                        const QColor& mantle, const QColor& sleeves) {
+    const double cx = pose.head.x();
+    const QPointF neck(cx, pose.head.y() + pose.headRadius + 1.5);
+    const double top = neck.y(), bottom = pose.hemY, kneeY = lapY + 11;
+    const double inset = mantle.isValid() ? 4 : 0;
+    const double waist = pose.shoulder * 0.8 - inset, knee = pose.hem * 0.72 - inset / 2;
+    if (mantle.isValid()) {
+        // The cloak falls from the shoulders past the seat to the floor on either side.
+        QPainterPath cloak = robe(neck, pose.shoulder + 2, pose.hem + 3, bottom + 1);
+        ink(p, cloak, vertical(top, bottom, mantle.lighter(115), mantle.darker(115)), 0.7);
+    }
+    // Below the knees, in the shadow of the lap.
+    const QPainterPath skirt = polygon({{cx - knee, kneeY - 2},
+                                        {cx + knee, kneeY - 2},
+                                        {cx + knee + 2.5, bottom},
+                                        {cx - knee - 2.5, bottom}});
+    ink(p, skirt, vertical(kneeY, bottom, gownColour.darker(112), gownColour.darker(135)), 0.7);
+    p.setPen(QPen(gownColour.darker(150), 0.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (double dx : {-0.55, 0.0, 0.55}) {
+        QPainterPath fold(QPointF(cx + dx * knee, kneeY + 1));
+        fold.quadTo(QPointF(cx + dx * knee * 1.05, (kneeY + bottom) / 2),
+                    QPointF(cx + dx * (knee + 2), bottom - 1));
+        p.drawPath(fold);
+    }
+    // The thighs, lit from above, with the two knees rounding off their front edge.
+    QPainterPath lap(QPointF(cx - waist, lapY - 2));
+    lap.cubicTo(QPointF(cx - knee - 1, lapY), QPointF(cx - knee - 2, kneeY - 3),
+                QPointF(cx - knee, kneeY));
+    lap.quadTo(QPointF(cx - knee / 2, kneeY + 3.5), QPointF(cx, kneeY));
+    lap.quadTo(QPointF(cx + knee / 2, kneeY + 3.5), QPointF(cx + knee, kneeY));
+    lap.cubicTo(QPointF(cx + knee + 2, kneeY - 3), QPointF(cx + knee + 1, lapY),
+                QPointF(cx + waist, lapY - 2));
+    lap.closeSubpath();
+    ink(p, lap, vertical(lapY - 2, kneeY + 3, gownColour.lighter(118), gownColour), 0.7);
+    p.setPen(QPen(gownColour.darker(140), 0.55, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(cx, lapY + 1), QPointF(cx, kneeY - 0.5));
+    // The body above the lap.
+    const QPainterPath torso = robe(neck, pose.shoulder - inset, waist + 1, lapY);
+    ink(p, torso, vertical(top, lapY, gownColour.lighter(112), gownColour), 0.7);
+    const QPointF ls(cx - pose.shoulder + 2.5, top + 3), rs(cx + pose.shoulder - 2.5, top + 3);
+    limb(p, smooth({ls, pose.leftElbow, pose.leftHand}, false), 5.2, sleeves);
+    limb(p, smooth({rs, pose.rightElbow, pose.rightHand}, false), 5.2, sleeves);
+    return torso.united(lap).united(skirt);
+}
+
 void hand(QPainter& p, QPointF at) {
     ink(p, circle(at, 2.3), pal::flesh, 0.5);
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 
 // Robed figures seen from the front, shared by the court cards so they share one build.
@@ -21,6 +22,12 @@ struct Pose {
 void body(QPainter& p, const Pose& pose, const QColor& robe, const QColor& mantle,
           const QColor& sleeves);
 void hands(QPainter& p, const Pose& pose);
+
+// The same figure seated, seen from the front: the body down to the lap at `lapY`, the thighs
+// coming toward the viewer in the light, the skirt falling in shade from the knees to the hem.
+// Returns the gown's outline so patterns can be clipped to it.
+QPainterPath seatedBody(QPainter& p, const Pose& pose, double lapY, const QColor& robe,
+                        const QColor& mantle, const QColor& sleeves);
 void hand(QPainter& p, QPointF at);
 
 // A stone throne whose back frames the figure.

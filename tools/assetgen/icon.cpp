@@ -85,12 +85,14 @@ QPainterPath glyph() {
 
 } // namespace
 
-QImage renderIcon(int size) {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+QImage renderIcon(int size, int pixelRatio) {
+    // Stroke weights follow the logical size; the ratio only adds pixels.
+    const int pixels = size * pixelRatio;
+    QImage img(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 256.0, size / 256.0);
+    p.scale(pixels / 256.0, pixels / 256.0);
     const bool small = size <= 24;
 
     // The card, tilted behind the stone.

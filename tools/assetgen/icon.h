@@ -7,8 +7,9 @@
 namespace assetgen {
 
 // The program icon, a painted rune stone over a tarot card, drawn afresh for each size so the
-// small ones keep bold strokes.
-QImage renderIcon(int size);
+// small ones keep bold strokes. pixelRatio 2 or 3 draws the design of `size` with two or three
+// times its pixels, for high-density screens.
+QImage renderIcon(int size, int pixelRatio = 1);
 
 // The same motif as hand-written SVG.
 QByteArray iconSvg();

@@ -29,6 +29,21 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
+// Screens at 150 % to 300 % take these sets; each is drawn at its own size, not enlarged.
+constexpr int kDenserRatios[] = {2, 3};
+
+// Qt's name for a denser variant: "tarot/1Chariot.jpg" -> "tarot/1Chariot@2x.jpg".
+QString withRatio(const QString& path, int ratio) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@%1x").arg(ratio) + path.mid(dot);
+}
+
+// Shown at a half or a third of their pixel size, the denser pictures hide compression that
+// the 1x ones would show, so they are stored a little tighter to keep the program small.
+int denseJpegQuality(int ratio) {
+    return ratio == 2 ? 85 : 80;
+}
+
 int usage() {
     std::fprintf(stderr, "usage: assetgen OUTPUT_FOLDER [--contact-sheet FILE.png]\n");
     return 2;
@@ -64,10 +79,18 @@ int main(int argc, char** argv) {
     std::vector<SheetItem> sheet;
     int counters[3] = {0, 0, 0};
     for (const PictureJob& job : pictureJobs()) {
-        const QImage img =
-            job.rune.isEmpty() ? renderTarotCard(job.card) : renderRuneStone(job.rune, job.seed);
+        auto render = [&job](int ratio) {
+            return job.rune.isEmpty() ? renderTarotCard(job.card, ratio)
+                                      : renderRuneStone(job.rune, job.seed, ratio);
+        };
+        const QImage img = render(1);
         ok &= writeJpeg(img, out.filePath(job.path), 90);
         resources << job.path;
+        for (int ratio : kDenserRatios) {
+            const QString path = withRatio(job.path, ratio);
+            ok &= writeJpeg(render(ratio), out.filePath(path), denseJpegQuality(ratio), true);
+            resources << path;
+        }
         const QString section = sectionOf(job.path);
         const int list = job.path.startsWith(QStringLiteral("stones/"))  ? 0
                          : job.path.startsWith(QStringLiteral("tarot/")) ? 1
@@ -81,6 +104,11 @@ int main(int argc, char** argv) {
         const QString path = QStringLiteral("icons/kestra-orvalin-%1.png").arg(size);
         ok &= writePng(icon, out.filePath(path));
         resources << path;
+        for (int ratio : kDenserRatios) {
+            const QString densePath = withRatio(path, ratio);
+            ok &= writePng(renderIcon(size, ratio), out.filePath(densePath));
+            resources << densePath;
+        }
         if (size != 22)
             icons << icon;
     }

@@ -168,11 +168,13 @@ QImage downsample(const QImage& big, int width, int height) {
 }
 
 namespace {
-bool write(const QImage& image, const QString& path, const char* format, int quality) {
+bool write(const QImage& image, const QString& path, const char* format, int quality,
+           bool optimised = false) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QImageWriter writer(path, format);
     if (quality >= 0)
         writer.setQuality(quality);
+    writer.setOptimizedWrite(optimised);
     if (!writer.write(image)) {
         std::fprintf(stderr, "assetgen: cannot write %s: %s\n", qPrintable(path),
                      qPrintable(writer.errorString()));
@@ -182,8 +184,9 @@ bool write(const QImage& image, const QString& path, const char* format, int qua
 }
 } // namespace
 
-bool writeJpeg(const QImage& image, const QString& path, int quality) {
-    return write(image.convertToFormat(QImage::Format_RGB888), path, "jpeg", quality);
+bool writeJpeg(const QImage& image, const QString& path, int quality, bool optimisedCoding) {
+    return write(image.convertToFormat(QImage::Format_RGB888), path, "jpeg", quality,
+                 optimisedCoding);
 }
 
 bool writePng(const QImage& image, const QString& path) {

@@ -58,7 +58,8 @@ Rgb lerp(const Rgb& a, const Rgb& b, double t);
 QImage downsample(const QImage& big, int width, int height);
 
 // Writers return false and print why when the file cannot be written.
-bool writeJpeg(const QImage& image, const QString& path, int quality);
+// Optimised coding saves about a tenth of the bytes at the same quality.
+bool writeJpeg(const QImage& image, const QString& path, int quality, bool optimisedCoding = false);
 bool writePng(const QImage& image, const QString& path);
 
 } // namespace assetgen

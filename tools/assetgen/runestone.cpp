@@ -13,7 +13,7 @@
 namespace assetgen {
 namespace {
 
-constexpr int kScale = 4; // drawn at four times the size, then averaged down
+constexpr int kSupersample = 4; // drawn at four times the final pixel size, then averaged down
 constexpr double kPi = 3.14159265358979323846;
 
 struct StoneKind {
@@ -49,12 +49,12 @@ struct Shape {
     }
 };
 
-Field strokeMask(const QPainterPath& glyph, double width) {
-    QImage img(kStoneWidth * kScale, kStoneHeight * kScale, QImage::Format_ARGB32_Premultiplied);
+Field strokeMask(const QPainterPath& glyph, double width, int scale) {
+    QImage img(kStoneWidth * scale, kStoneHeight * scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kScale, kScale);
+    p.scale(scale, scale);
     QPen pen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
     pen.setMiterLimit(3);
     p.strokePath(glyph, pen);
@@ -85,7 +85,10 @@ double speckle(double x, double y, std::uint64_t seed) {
 
 } // namespace
 
-QImage renderRuneStone(const QString& runeName, std::uint64_t seed) {
+QImage renderRuneStone(const QString& runeName, std::uint64_t seed, int pixelRatio) {
+    // Drawing units per final pixel; every length below is in picture units, so a larger ratio
+    // draws the same stone with finer detail rather than a blown-up one.
+    const int scale = kSupersample * pixelRatio;
     Rng rng(seed);
     Shape shape;
     shape.rx = rng.range(42.5, 46.5);
@@ -103,15 +106,15 @@ QImage renderRuneStone(const QString& runeName, std::uint64_t seed) {
 
     const QPainterPath glyph =
         runePath(runeGlyph(runeName), QPointF(shape.cx, shape.cy - 1), 58, rng.range(-2.5, 2.5));
-    Field groove = strokeMask(glyph, 7.4);
-    blur(groove, 0.9 * kScale);
-    const Field paint = strokeMask(glyph, 5.6);
+    Field groove = strokeMask(glyph, 7.4, scale);
+    blur(groove, 0.9 * scale);
+    const Field paint = strokeMask(glyph, 5.6, scale);
 
-    const int bw = kStoneWidth * kScale, bh = kStoneHeight * kScale;
+    const int bw = kStoneWidth * scale, bh = kStoneHeight * scale;
     Field height(bw, bh), inside(bw, bh);
     for (int y = 0; y < bh; ++y) {
         for (int x = 0; x < bw; ++x) {
-            const double u = (x + 0.5) / kScale, v = (y + 0.5) / kScale;
+            const double u = (x + 0.5) / scale, v = (y + 0.5) / scale;
             const double rho = shape.radial(u, v);
             if (rho >= 1)
                 continue;
@@ -125,8 +128,8 @@ QImage renderRuneStone(const QString& runeName, std::uint64_t seed) {
     }
 
     Field shadow = inside, contact = inside;
-    blur(shadow, 3.6 * kScale);
-    blur(contact, 1.2 * kScale);
+    blur(shadow, 3.6 * scale);
+    blur(contact, 1.2 * scale);
 
     // Light from the upper left, a little in front.
     const double lx = -0.45, ly = -0.55, lz = 0.70;
@@ -139,20 +142,19 @@ QImage renderRuneStone(const QString& runeName, std::uint64_t seed) {
     for (int y = 0; y < bh; ++y) {
         auto* row = reinterpret_cast<QRgb*>(big.scanLine(y));
         for (int x = 0; x < bw; ++x) {
-            const double u = (x + 0.5) / kScale, v = (y + 0.5) / kScale;
+            const double u = (x + 0.5) / scale, v = (y + 0.5) / scale;
             if (inside.at(x, y) == 0) {
                 // Pale sage paper, darkened by the stone's soft shadow.
                 Rgb bg = lerp({0.925, 0.94, 0.895}, {0.865, 0.89, 0.835}, v / kStoneHeight);
                 const double grain = 0.012 * fbm(u * 0.9, v * 0.9, 99, 2);
-                const double sh =
-                    0.36 * shadow.sample(x - int(2.6 * kScale), y - int(4.6 * kScale)) +
-                    0.22 * contact.sample(x - int(0.8 * kScale), y - int(1.6 * kScale));
+                const double sh = 0.36 * shadow.sample(x - int(2.6 * scale), y - int(4.6 * scale)) +
+                                  0.22 * contact.sample(x - int(0.8 * scale), y - int(1.6 * scale));
                 const double k = (1 + grain) * (1 - sh);
                 row[x] = toQRgb({bg.r * k, bg.g * k, bg.b * k});
                 continue;
             }
-            const double dhx = (height.sample(x + 1, y) - height.sample(x - 1, y)) * kScale / 2;
-            const double dhy = (height.sample(x, y + 1) - height.sample(x, y - 1)) * kScale / 2;
+            const double dhx = (height.sample(x + 1, y) - height.sample(x - 1, y)) * scale / 2;
+            const double dhy = (height.sample(x, y + 1) - height.sample(x, y - 1)) * scale / 2;
             const double nn = std::sqrt(dhx * dhx + dhy * dhy + 1);
             const double nx = -dhx / nn, ny = -dhy / nn, nz = 1 / nn;
             const double diffuse = std::max(0.0, (nx * lx + ny * ly + nz * lz) / ln);
@@ -190,12 +192,12 @@ QImage renderRuneStone(const QString& runeName, std::uint64_t seed) {
 
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kScale, kScale);
+    p.scale(scale, scale);
     const QPainterPath caption =
         centredText(runeName.toUpper(), {10.5, true, false, 1.6}, QPointF(56.5, 141.5));
     p.fillPath(caption, QColor(72, 58, 48));
     p.end();
-    return downsample(big, kStoneWidth, kStoneHeight);
+    return downsample(big, kStoneWidth * pixelRatio, kStoneHeight * pixelRatio);
 }
 
 } // namespace assetgen

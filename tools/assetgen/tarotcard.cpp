@@ -11,7 +11,7 @@
 namespace assetgen {
 namespace {
 
-constexpr int kScale = 4;
+constexpr int kSupersample = 4; // drawing units per final pixel
 
 void lozenge(QPainter& p, QPointF c, double r, const QColor& fill) {
     QPainterPath d;
@@ -75,11 +75,11 @@ void drawPanelBorder(QPainter& p) {
 }
 
 // Printed-on-paper grain and a faint darkening toward the edges.
-void ageSurface(QImage& big) {
+void ageSurface(QImage& big, int scale) {
     for (int y = 0; y < big.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(big.scanLine(y));
         for (int x = 0; x < big.width(); ++x) {
-            const double u = (x + 0.5) / kScale, v = (y + 0.5) / kScale;
+            const double u = (x + 0.5) / scale, v = (y + 0.5) / scale;
             const double dx = (u - kCardWidth / 2.0) / kCardWidth,
                          dy = (v - kCardHeight / 2.0) / kCardHeight;
             const double k = (1 + 0.028 * fbm(u * 0.8, v * 0.8, 4242, 3) +
@@ -93,11 +93,12 @@ void ageSurface(QImage& big) {
 
 } // namespace
 
-QImage renderTarotCard(const CardFace& face) {
-    QImage big(kCardWidth * kScale, kCardHeight * kScale, QImage::Format_RGB32);
+QImage renderTarotCard(const CardFace& face, int pixelRatio) {
+    const int scale = kSupersample * pixelRatio;
+    QImage big(kCardWidth * scale, kCardHeight * scale, QImage::Format_RGB32);
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kScale, kScale);
+    p.scale(scale, scale);
     drawFrame(p, face);
     if (face.emblem) {
         p.save();
@@ -108,8 +109,8 @@ QImage renderTarotCard(const CardFace& face) {
     }
     drawPanelBorder(p);
     p.end();
-    ageSurface(big);
-    return downsample(big, kCardWidth, kCardHeight);
+    ageSurface(big, scale);
+    return downsample(big, kCardWidth * pixelRatio, kCardHeight * pixelRatio);
 }
 
 } // namespace assetgen

@@ -19,6 +19,7 @@ struct CardFace {
     Emblem emblem = nullptr;
 };
 
-QImage renderTarotCard(const CardFace& face);
+// pixelRatio 2 or 3 draws the same card at twice or three times the pixel size.
+QImage renderTarotCard(const CardFace& face, int pixelRatio = 1);
 
 } // namespace assetgen
