@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     poppler-utils
+    appstream desktop-file-utils shared-mime-info
     "$@"
 )
 

@@ -44,6 +44,8 @@ if(GZIP_PROGRAM)
         COMMENT "Compressing the manual page and the changelog"
         VERBATIM)
     add_custom_target(orvalin_compressed_docs ALL DEPENDS ${gzipped})
+    # Building just the program must be enough to install it.
+    add_dependencies(kestra-orvalin orvalin_compressed_docs)
     set(suffix .gz)
 endif()
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kestra-orvalin.1${suffix}
