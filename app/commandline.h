@@ -5,7 +5,7 @@
 
 namespace orv {
 
-inline const QString kProgramVersion = QStringLiteral("1.25");
+inline const QString kProgramVersion = QStringLiteral(ORVALIN_VERSION);
 
 // What the command line asks for: run (optionally opening one saved reading), or answer on the
 // terminal and stop.

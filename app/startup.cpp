@@ -102,7 +102,7 @@ int runProgram(int argc, char* argv[]) {
     QApplication app(argc, argv);
     setApplicationNames();
     // Lets the desktop match the running program to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("kestra-orvalin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVALIN_APP_ID));
     // Message boxes shown before any window (one copy only, the reminder) carry it too.
     QApplication::setWindowIcon(programIcon());
     // Only EndProgram ends the run: the exit screen must be able to appear after the reading

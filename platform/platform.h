@@ -15,7 +15,7 @@ class QWidget;
 namespace orv {
 
 inline const QString kProgramTitle = QStringLiteral("Kestra Orvalin");
-inline const QString kWindowTitle = QStringLiteral("Kestra Orvalin v1.25");
+inline const QString kWindowTitle = QStringLiteral("Kestra Orvalin v" ORVALIN_VERSION);
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };

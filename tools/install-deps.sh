@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core
     poppler-utils
     clang-format clang-tidy
+    appstream desktop-file-utils shared-mime-info
     "$@"
 )
 
