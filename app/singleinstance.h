@@ -4,21 +4,39 @@
 
 namespace orv {
 
-// One running copy per user. The claim is a lock file in the user's runtime folder, held for
-// the life of the process; the system frees it when the process ends, however it ends.
-QString defaultInstanceLockPath();
+// One running copy per user. The claim is a lock file held for the life of the process; the
+// system frees it when the process ends, however it ends. It lives in the instance folder,
+// beside the socket through which a later start hands over a reading.
+
+// The instance folder: the user's runtime folder when it is theirs alone, else a per-user
+// folder of the program's own under the home folder, made on first use. Empty when neither can
+// be had; the program then runs unguarded rather than trust a folder others can write.
+QString defaultInstanceFolder();
+
+// The same choice between two candidates: the runtime folder is used only as it is, the
+// fallback is created (mode 0700) when missing. Either is taken only when isPrivateFolder().
+QString chooseInstanceFolder(const QString& runtimeFolder, const QString& fallbackFolder);
+
+// Whether path is a real folder (not a link) that belongs to this user and that nobody else
+// may enter or write (mode 0700).
+bool isPrivateFolder(const QString& path);
+
+QString instanceLockPath(const QString& folder);
 
 enum class InstanceClaim {
     Claimed,        // this process is now the running copy (or already was)
     AlreadyRunning, // another live process holds the lock
-    Unavailable,    // the lock could not be made (no folder, no rights): carry on unguarded
+    Unavailable,    // no private folder, or no lock could be made there: carry on unguarded
 };
 
-// Claims the lock at lockPath. A lock left behind by a copy that crashed or was killed is taken
-// over; a lock held by a live copy is never considered stale, however old it is.
-InstanceClaim claimSingleInstance(const QString& lockPath);
+// Claims the lock in folder, which must be private. A lock left behind by a copy that crashed
+// or was killed is taken over, and so is anything at the lock's place that cannot be a live
+// copy's lock (a torn or garbage file, a link, an empty folder); a lock held by a live copy is
+// never considered stale, however old it is.
+InstanceClaim claimSingleInstance(const QString& folder);
 
-// Lets the claim go (at the end of the run, or between starts in one test process).
+// Lets the claim and the hand-over socket go (at the end of the run, or between starts in one
+// test process).
 void releaseSingleInstance();
 
 } // namespace orv

@@ -68,9 +68,9 @@ void bringOfferForward(frmMain* main) {
 } // namespace
 
 frmMain* startProgram(const StartOptions& options) {
-    const QString lockPath =
-        options.instanceLockPath.isEmpty() ? defaultInstanceLockPath() : options.instanceLockPath;
-    if (claimSingleInstance(lockPath) == InstanceClaim::AlreadyRunning) {
+    const QString folder =
+        options.instanceFolder.isEmpty() ? defaultInstanceFolder() : options.instanceFolder;
+    if (claimSingleInstance(folder) == InstanceClaim::AlreadyRunning) {
         // The running copy is left alone: not raised, not told anything.
         showMessage(nullptr, QStringLiteral("Application is already running"),
                     MessageIcon::Information);

@@ -7,8 +7,8 @@ class frmMain;
 namespace orv {
 
 struct StartOptions {
-    QString instanceLockPath; // empty: the per-user default
-    QString readingPath;      // a saved reading to open once the main window is up
+    QString instanceFolder; // where the lock goes; empty: the per-user default
+    QString readingPath;    // a saved reading to open once the main window is up
 };
 
 // The start-up sequence without the event loop: one-instance test, update reminder, main

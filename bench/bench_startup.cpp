@@ -46,9 +46,9 @@ public:
 QuietPlatform* g_platform = nullptr;
 
 void BM_StartupToMainWindowShown(benchmark::State& state) {
-    const QString lock = g_platform->dir.filePath(QStringLiteral("kestra-orvalin.lock"));
+    const QString folder = g_platform->dir.path();
     for (auto _ : state) {
-        QPointer<frmMain> main = orv::startProgram({lock, {}});
+        QPointer<frmMain> main = orv::startProgram({folder, {}});
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(main.data());
         state.PauseTiming();

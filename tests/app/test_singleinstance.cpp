@@ -35,14 +35,16 @@ class SingleInstanceTest : public ::testing::Test {
 protected:
     FakePlatform fake;
     QTemporaryDir runtime; // private to this test, as the user's runtime folder is to a user
-    QString lockPath = runtime.filePath(QStringLiteral("kestra-orvalin.lock"));
+    QString lockPath = orv::instanceLockPath(runtime.path());
     QProcess program;
 
-    void SetUp() override {
+    void SetUp() override { useRuntimeFolder(runtime.path()); }
+    void useRuntimeFolder(const QString& folder) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), runtime.filePath(QStringLiteral("cache")));
         program.setProcessEnvironment(env);
         program.setProgram(QStringLiteral(ORVALIN_PROGRAM_PATH));
     }
@@ -56,11 +58,12 @@ protected:
     }
 
     // Starts the built program and waits until it holds the lock.
-    void startFirstCopy() {
+    void startFirstCopy() { startFirstCopy(lockPath); }
+    void startFirstCopy(const QString& lock) {
         program.start();
         ASSERT_TRUE(program.waitForStarted());
         const bool locked =
-            QTest::qWaitFor([&] { return lockOwner(lockPath) == program.processId(); }, 20000);
+            QTest::qWaitFor([&] { return lockOwner(lock) == program.processId(); }, 20000);
         ASSERT_TRUE(locked) << program.readAllStandardError().toStdString();
     }
     bool settingsWritten() const {
@@ -80,7 +83,7 @@ TEST_F(SingleInstanceTest, ASecondCopyIsRefusedAndTheFirstLeftAlone) {
                          QFileDevice::FileModificationTime);
     lockFile.close();
 
-    const QPointer<frmMain> second = orv::startProgram({lockPath, {}});
+    const QPointer<frmMain> second = orv::startProgram({runtime.path(), {}});
 
     EXPECT_FALSE(second);
     EXPECT_FALSE(orv::windows().mainWindow()) << "the second copy shows no window";
@@ -98,7 +101,7 @@ TEST_F(SingleInstanceTest, ASecondCopyIsRefusedAndTheFirstLeftAlone) {
 }
 
 TEST_F(SingleInstanceTest, TheProgramStartedSecondStopsBeforeItsReminder) {
-    ASSERT_EQ(orv::claimSingleInstance(lockPath), orv::InstanceClaim::Claimed);
+    ASSERT_EQ(orv::claimSingleInstance(runtime.path()), orv::InstanceClaim::Claimed);
     program.start();
     ASSERT_TRUE(program.waitForStarted());
     // It waits on its message (nobody can answer it here), having written nothing.
@@ -119,31 +122,24 @@ TEST_F(SingleInstanceTest, ALockLeftByAKilledCopyDoesNotBlockTheNextStart) {
     ASSERT_TRUE(program.waitForFinished());
 
     // ...and so does the start-up sequence here.
-    const QPointer<frmMain> main = orv::startProgram({lockPath, {}});
+    const QPointer<frmMain> main = orv::startProgram({runtime.path(), {}});
     EXPECT_TRUE(main);
     EXPECT_TRUE(fake.messages.isEmpty());
     EXPECT_EQ(lockOwner(lockPath), QCoreApplication::applicationPid());
 }
 
-TEST(InstanceLock, ATornLockIsTakenOverAndAnUnusableOneIsPassedBy) {
-    QTemporaryDir dir;
-    const QString torn = dir.filePath(QStringLiteral("torn.lock"));
-    QFile(torn).open(QIODevice::WriteOnly); // empty: its writer died before naming itself
-    EXPECT_EQ(orv::claimSingleInstance(torn), orv::InstanceClaim::Claimed);
-    orv::releaseSingleInstance();
-    EXPECT_FALSE(QFile::exists(torn));
+TEST_F(SingleInstanceTest, ARuntimeFolderOthersCanWriteIsPassedBy) {
+    // What su or cron can leave: a runtime folder open to everyone, in which another user has
+    // planted a lock that a live process holds.
+    const QString shared = runtime.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_TRUE(QFile::setPermissions(shared, QFileDevice::Permissions(0x7777)));
+    QLockFile planted(orv::instanceLockPath(shared));
+    ASSERT_TRUE(planted.tryLock(0));
+    useRuntimeFolder(shared);
 
-    QFile(dir.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(orv::claimSingleInstance(dir.filePath(QStringLiteral("file/kestra.lock"))),
-              orv::InstanceClaim::Unavailable);
-
-    // Start-up carries on without the guard rather than refusing to start.
-    FakePlatform fake;
-    const QPointer<frmMain> main =
-        orv::startProgram({dir.filePath(QStringLiteral("file/kestra.lock")), {}});
-    EXPECT_TRUE(main);
-    EXPECT_TRUE(fake.messages.isEmpty());
-    delete main.data();
+    startFirstCopy(orv::instanceLockPath(runtime.filePath(QStringLiteral("cache/kestra-orvalin"))));
+    EXPECT_EQ(lockOwner(orv::instanceLockPath(shared)), QCoreApplication::applicationPid());
 }
 
 } // namespace

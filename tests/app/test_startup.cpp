@@ -27,9 +27,7 @@ protected:
     QTemporaryDir dir;
     QPointer<frmMain> main;
 
-    orv::StartOptions options(const QString& reading = {}) const {
-        return {dir.filePath(QStringLiteral("kestra-orvalin.lock")), reading};
-    }
+    orv::StartOptions options(const QString& reading = {}) const { return {dir.path(), reading}; }
     void TearDown() override {
         delete orv::windows().readingWindow();
         delete orv::windows().exitScreen();
