@@ -1,5 +1,7 @@
 #include "app/singleinstance.h"
 
+#include "app/handover.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,6 +134,7 @@ InstanceClaim claimSingleInstance(const QString& folder) {
 }
 
 void releaseSingleInstance() {
+    stopReadingReceiver();
     Claim& held = heldClaim();
     if (held.lock)
         held.lock->unlock();

@@ -1,20 +1,25 @@
 #include "app/startup.h"
 
 #include "app/commandline.h"
+#include "app/fileopenfilter.h"
+#include "app/handover.h"
 #include "app/singleinstance.h"
 #include "engine/imagecatalog.h"
 #include "platform/modhelp.h"
 #include "platform/platform.h"
 #include "platform/updatereminder.h"
+#include "ui/frmdisplay.h"
 #include "ui/frmmain.h"
 #include "ui/opencommand.h"
 #include "ui/windowmanager.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -65,18 +70,72 @@ void bringOfferForward(frmMain* main) {
     main->bringOfferForward(platform().randomBetween(1, 6) % 2 == 1);
 }
 
+// A reading that arrived while start-up was still short of the main window.
+QString& readingBeforeMainWindow() {
+    static QString path;
+    return path;
+}
+
+// The window the user sees (the reading, or the main window when Generate refused the
+// values) is raised and given the focus.
+void bringForward() {
+    QWidget* shown = windows().readingWindow();
+    if (!shown || !shown->isVisible())
+        shown = windows().mainWindow();
+    if (!shown || !shown->isVisible())
+        return;
+    shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+    shown->raise();
+    shown->activateWindow();
+}
+
+// A reading handed over by a later start, or given by the desktop's file-open event: opened
+// as the Open command opens the file chosen in its dialog, once control is back in the event
+// loop, and then brought forward. Declined while the program is ending, or while a modal window
+// (the report, a message, a dialog) waits for the user, so nothing changes under it.
+bool takeReading(const QString& path) {
+    if (windows().isClosingAll() || windows().exitScreen())
+        return false;
+    frmMain* main = windows().mainWindow();
+    if (!main) {
+        readingBeforeMainWindow() = path;
+        return true;
+    }
+    if (QApplication::activeModalWidget())
+        return false;
+    QMetaObject::invokeMethod(
+        main,
+        [main = QPointer<frmMain>(main), path] {
+            if (!main)
+                return;
+            OpenSavedReadingFile(main, path);
+            bringForward();
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
 } // namespace
 
 frmMain* startProgram(const StartOptions& options) {
     const QString folder =
         options.instanceFolder.isEmpty() ? defaultInstanceFolder() : options.instanceFolder;
-    if (claimSingleInstance(folder) == InstanceClaim::AlreadyRunning) {
-        // The running copy is left alone: not raised, not told anything.
-        showMessage(nullptr, QStringLiteral("Application is already running"),
-                    MessageIcon::Information);
+    readingBeforeMainWindow().clear();
+    const InstanceClaim claim = claimSingleInstance(folder);
+    if (claim == InstanceClaim::AlreadyRunning) {
+        // A reading given to this start is for the running copy, which opens it and comes
+        // forward; this start then ends without a word. Without a reading, or when the
+        // running copy does not take it, the running copy is left alone.
+        if (options.readingPath.isEmpty() || !handReadingToRunningCopy(folder, options.readingPath))
+            showMessage(nullptr, QStringLiteral("Application is already running"),
+                        MessageIcon::Information);
         EndProgram();
         return nullptr;
     }
+    // From here on readings can arrive, even while the reminder waits for its answer.
+    if (claim == InstanceClaim::Claimed)
+        startReadingReceiver(folder, takeReading);
+    installFileOpenFilter(takeReading);
 
     UpdateReminder();
 
@@ -85,8 +144,12 @@ frmMain* startProgram(const StartOptions& options) {
     main->show();
     bringOfferForward(main);
 
-    if (!options.readingPath.isEmpty())
-        OpenSavedReadingFile(main, options.readingPath);
+    // One that arrived meanwhile came later than the command line's.
+    const QString reading = readingBeforeMainWindow().isEmpty()
+                                ? options.readingPath
+                                : std::exchange(readingBeforeMainWindow(), QString());
+    if (!reading.isEmpty())
+        OpenSavedReadingFile(main, reading);
     return main;
 }
 

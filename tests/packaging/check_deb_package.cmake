@@ -40,7 +40,8 @@ foreach(pair "Package=kestra-orvalin" "Version=${VERSION}" "Architecture=${arch}
     endif()
 endforeach()
 deb_output(depends -f ${deb} Depends)
-foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6)
+foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6
+                libqt6network6)
     if(NOT depends MATCHES "(^|, )${library} \\(>= [^)]+\\)")
         message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
     endif()

@@ -1,0 +1,280 @@
+#include "app/handover.h"
+#include "app/singleinstance.h"
+#include "app/startup.h"
+#include "engine/modstavemancy.h"
+#include "engine/signprofile.h"
+#include "persistence/savedreading.h"
+#include "support/fakeplatform.h"
+#include "ui/frmdisplay.h"
+#include "ui/frmmain.h"
+#include "ui/windowmanager.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileOpenEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// A start given a saved reading while a copy runs hands the reading over to that copy. The
+// running copy is this test (its windows can be looked at), or the built program; the later
+// start is the built program, or this test's start-up sequence against the recording platform.
+namespace {
+
+class HandOverTest : public ::testing::Test {
+protected:
+    FakePlatform fake;
+    QTemporaryDir runtime; // the instance folder, private as the user's runtime folder is
+    QProcess program;
+    QPointer<frmMain> main;
+
+    void SetUp() override {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.filePath(QStringLiteral("config")));
+        program.setProcessEnvironment(env);
+        program.setProgram(QStringLiteral(ORVALIN_PROGRAM_PATH));
+        QDir().mkdir(runtime.filePath(QStringLiteral("readings")));
+    }
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(program.processId()), SIGCONT);
+            program.kill();
+            program.waitForFinished();
+        }
+        delete orv::windows().readingWindow();
+        delete main.data();
+        orv::releaseSingleInstance();
+    }
+
+    QString saveReading(const QString& name, int day, const QString& month, int year) {
+        const QString path =
+            runtime.filePath(QStringLiteral("readings/") + name.toLower() + QStringLiteral(".orv"));
+        EXPECT_EQ(orv::writeSavedReading(path, name, day, month, year), QString());
+        return path;
+    }
+    // Starts the built program as the later copy and waits, with this copy's event loop
+    // running, until it has ended.
+    bool runSecondCopy(const QStringList& arguments) {
+        program.setWorkingDirectory(runtime.filePath(QStringLiteral("readings")));
+        program.setArguments(arguments);
+        program.start();
+        return program.waitForStarted() &&
+               QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000);
+    }
+    frmDisplay* shownReading() const {
+        frmDisplay* reading = orv::windows().readingWindow();
+        return reading && reading->isVisible() ? reading : nullptr;
+    }
+    QString shownStone() const {
+        const auto* label =
+            shownReading()->findChild<QLabel*>(QStringLiteral("lblCorrespondingRuneStone"));
+        return label ? label->text() : QString();
+    }
+    static QString stoneOf(const char* sign) {
+        return orv::text(orv::profileForSign(QString::fromLatin1(sign))->CorrespondingRuneStone);
+    }
+};
+
+TEST_F(HandOverTest, AReadingGivenToASecondStartOpensInTheFirst) {
+    main = orv::startProgram({runtime.path(), {}});
+    ASSERT_TRUE(main);
+    saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
+
+    // A name relative to where the second copy was started.
+    ASSERT_TRUE(runSecondCopy({QStringLiteral("ann.orv")}));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(program.readAll().isEmpty()) << "the second start ends quietly";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownReading() != nullptr; }, 10000));
+    EXPECT_EQ(main->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(),
+              QStringLiteral("Ann"));
+    EXPECT_EQ(modStavemancy::strSunSign, QStringLiteral("Sagittarius"));
+    EXPECT_EQ(shownStone(), stoneOf("Sagittarius"));
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messageTexts().join('|').toStdString();
+    EXPECT_TRUE(fake.openDialogs.isEmpty()) << "no Open dialog for a reading handed over";
+    EXPECT_EQ(QApplication::activeWindow(), shownReading()) << "the reading comes forward";
+
+    // With a reading on screen, the next one handed over takes its place.
+    const QString bob = saveReading(QStringLiteral("Bob"), 2, QStringLiteral("April"), 1975);
+    ASSERT_TRUE(runSecondCopy({bob}));
+    EXPECT_EQ(program.exitCode(), 0);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return modStavemancy::strSunSign == QStringLiteral("Aries"); }));
+    ASSERT_TRUE(shownReading());
+    EXPECT_EQ(shownStone(), stoneOf("Aries"));
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(HandOverTest, AFileHandedOverIsTestedAsTheOpenCommandTestsIt) {
+    main = orv::startProgram({runtime.path(), {}});
+    ASSERT_TRUE(main);
+    // The running copy shows its own message; the second start still ends quietly.
+    ASSERT_TRUE(runSecondCopy({QStringLiteral("notes.ORV")}));
+    EXPECT_EQ(program.exitCode(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fake.messages.isEmpty(); }, 10000));
+    EXPECT_EQ(fake.messageTexts(), QStringList{QStringLiteral("Please Check The File.")});
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(orv::windows().readingWindow());
+}
+
+TEST_F(HandOverTest, WithoutAReadingTheSecondStartKeepsItsMessage) {
+    main = orv::startProgram({runtime.path(), {}});
+    ASSERT_TRUE(main);
+    program.start();
+    ASSERT_TRUE(program.waitForStarted());
+    // It waits on "Application is already running" (nobody answers it here); this copy is
+    // told nothing and stays as it was.
+    QTest::qWait(3000);
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(orv::windows().readingWindow());
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(HandOverTest, AFirstCopyThatDoesNotAnswerLeadsToTheMessage) {
+    program.start();
+    ASSERT_TRUE(program.waitForStarted());
+    const QString lock = orv::instanceLockPath(runtime.path());
+    const QString socket = orv::handOverSocketName(runtime.path());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            qint64 pid = 0;
+            QString host;
+            QString app;
+            return QLockFile(lock).getLockInfo(&pid, &host, &app) && pid == program.processId() &&
+                   QFile::exists(socket);
+        },
+        20000));
+    // Frozen: the system still takes the connection, but nobody reads it.
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGSTOP), 0);
+
+    const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
+    QElapsedTimer clock;
+    clock.start();
+    const QPointer<frmMain> second = orv::startProgram({runtime.path(), ann});
+    const qint64 waited = clock.elapsed();
+
+    EXPECT_FALSE(second);
+    EXPECT_EQ(fake.messageTexts(), QStringList{QStringLiteral("Application is already running")});
+    EXPECT_EQ(fake.quitCount, 1);
+    EXPECT_LT(waited, 2000);
+}
+
+TEST_F(HandOverTest, ABusyCopyDeclinesAndTheSocketIsTheUsersAlone) {
+    main = orv::startProgram({runtime.path(), {}});
+    ASSERT_TRUE(main);
+    const QString socket = orv::handOverSocketName(runtime.path());
+    struct stat status = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(socket).constData(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_EQ(status.st_uid, ::geteuid());
+    EXPECT_EQ(status.st_mode & 077, 0U) << "no access for group or others";
+
+    // The sending end blocks on its answer, which needs this copy's event loop: it runs on a
+    // thread of its own, and the long wait tells an answer from a silence.
+    const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
+    const auto handOver = [&] {
+        bool taken = false;
+        std::unique_ptr<QThread> sender(QThread::create(
+            [&] { taken = orv::handReadingToRunningCopy(runtime.path(), ann, 60000); }));
+        sender->start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sender->isFinished(); }, 20000));
+        sender->wait();
+        return taken;
+    };
+    {
+        // While a modal window waits for the user, a reading is not pushed in under it.
+        QDialog modal(main);
+        modal.setModal(true);
+        modal.show();
+        ASSERT_TRUE(QApplication::activeModalWidget());
+        EXPECT_FALSE(handOver());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(orv::windows().readingWindow());
+    }
+    EXPECT_TRUE(handOver());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownReading() != nullptr; }, 10000));
+}
+
+// Where the desktop hands a file to the running program with an event (macOS).
+TEST_F(HandOverTest, AFileOpenEventOpensTheReading) {
+    main = orv::startProgram({runtime.path(), {}});
+    ASSERT_TRUE(main);
+    const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
+    QCoreApplication::postEvent(qApp, new QFileOpenEvent(ann));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownReading() != nullptr; }, 10000));
+    EXPECT_EQ(main->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(),
+              QStringLiteral("Ann"));
+    EXPECT_EQ(shownStone(), stoneOf("Sagittarius"));
+    EXPECT_TRUE(fake.messages.isEmpty());
+
+    // An address that is not a local file is no reading.
+    QCoreApplication::postEvent(qApp,
+                                new QFileOpenEvent(QUrl(QStringLiteral("https://a.b/c.orv"))));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(modStavemancy::strSunSign, QStringLiteral("Sagittarius"));
+}
+
+// Whatever arrives on the socket is untrusted: only one plain absolute path per connection is
+// acted on, and nothing a sender does stalls the running copy.
+TEST_F(HandOverTest, TheReceiverTakesOneAbsolutePathPerConnectionAndNothingElse) {
+    QStringList taken;
+    ASSERT_TRUE(orv::startReadingReceiver(runtime.path(), [&](const QString& path) {
+        taken.append(path);
+        return true;
+    }));
+    struct Case {
+        const char* what;
+        QByteArray sent;
+        QByteArray answer; // empty: the connection is dropped unanswered
+        QStringList taken;
+    };
+    const Case cases[] = {
+        {"an absolute path", "/home/ann/ann.orv\n", "1", {QStringLiteral("/home/ann/ann.orv")}},
+        {"two messages on one connection", "/a.orv\n/b.orv\n", "1", {QStringLiteral("/a.orv")}},
+        {"a relative path", "ann.orv\n", "0", {}},
+        {"an empty line", "\n", "0", {}},
+        {"a NUL inside", QByteArray("/a.orv\0/etc/passwd\n", 19), "0", {}},
+        {"a message longer than any path", QByteArray(20000, 'a') + "\n", "", {}},
+        {"an endless line", QByteArray(20000, '/'), "", {}},
+        {"a line never ended", "/a.orv", "", {}},
+        {"nothing at all", "", "", {}},
+    };
+    for (const Case& c : cases) {
+        taken.clear();
+        QLocalSocket sender;
+        sender.connectToServer(orv::handOverSocketName(runtime.path()));
+        ASSERT_TRUE(sender.waitForConnected(5000)) << c.what;
+        sender.write(c.sent);
+        sender.flush();
+        // Every connection ends, answered or dropped, within the receiver's idle limit.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return sender.state() == QLocalSocket::UnconnectedState; }, 10000))
+            << c.what;
+        EXPECT_EQ(sender.readAll(), c.answer) << c.what;
+        EXPECT_EQ(taken, c.taken) << c.what;
+    }
+}
+
+} // namespace
