@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/commandline.h"
+#include "app/console.h"
 #include "app/fileopenfilter.h"
 #include "app/handover.h"
 #include "app/singleinstance.h"
@@ -53,15 +54,25 @@ QStringList rawArguments(int argc, char* argv[]) {
 }
 
 // --help and --version must answer without a display, so they are handled before the
-// windowing toolkit starts.
+// windowing toolkit starts, unless there is no console to answer on.
 std::optional<int> answerOnTerminal(int argc, char* argv[]) {
     const CommandLine line = parseCommandLine(rawArguments(argc, argv));
     if (line.action != CommandLine::Action::Help && line.action != CommandLine::Action::Version)
         return std::nullopt;
+    // The texts name the program, so the application object comes first.
+    const auto answer = [&] {
+        return line.action == CommandLine::Action::Help ? helpText() : versionText();
+    };
+    if (!standardOutputReachable()) {
+        // Started from the desktop on Windows: there is no console to print to.
+        QApplication app(argc, argv);
+        setApplicationNames();
+        showMessage(nullptr, answer().trimmed(), MessageIcon::Information);
+        return 0;
+    }
     QCoreApplication core(argc, argv);
     setApplicationNames();
-    const QString text = line.action == CommandLine::Action::Help ? helpText() : versionText();
-    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fputs(answer().toLocal8Bit().constData(), stdout);
     return 0;
 }
 
