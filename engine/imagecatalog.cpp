@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPixmap>
+#include <QResource>
+#include <QSysInfo>
 
 #include <array>
 #include <span>
@@ -107,6 +110,28 @@ Cache& cache() {
     return c;
 }
 
+constexpr std::array kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+// One icon size from the raw pixels made at build time (premultiplied ARGB, little-endian
+// words): the image shares the resource's bytes instead of decoding a PNG. Null when the
+// resource is missing or of the wrong length, or on a big-endian machine.
+QImage rawIconPixels(const QString& path, int size) {
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        return {};
+    const QResource resource(path);
+    if (!resource.isValid())
+        return {};
+    auto* bytes = new QByteArray(resource.uncompressedData());
+    if (bytes->size() != qsizetype(size) * size * 4) {
+        delete bytes;
+        return {};
+    }
+    return QImage(
+        reinterpret_cast<const uchar*>(bytes->constData()), size, size, size * 4,
+        QImage::Format_ARGB32_Premultiplied,
+        [](void* owned) { delete static_cast<QByteArray*>(owned); }, bytes);
+}
+
 } // namespace
 
 int imageCount(ImageList list) {
@@ -135,14 +160,19 @@ std::optional<QImage> picture(ImageList list, int index) {
 }
 
 QIcon programIcon() {
-    // Every window asks for it; decoding the sizes once keeps each window's start cheap. The
+    // Every window asks for it; building the sizes once keeps each window's start cheap. The
     // copy goes with the application object, since pixmaps must not outlive it.
     static QIcon* cached = nullptr;
     if (!cached) {
         cached = new QIcon;
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            cached->addFile(QStringLiteral(":/icons/kestra-orvalin-%1.png").arg(size),
-                            QSize(size, size));
+        for (int size : kIconSizes) {
+            const QString name = QStringLiteral(":/icons/kestra-orvalin-%1").arg(size);
+            if (QImage pixels = rawIconPixels(name + QStringLiteral(".argb"), size);
+                !pixels.isNull())
+                cached->addPixmap(QPixmap::fromImage(std::move(pixels)));
+            else
+                cached->addFile(name + QStringLiteral(".png"), QSize(size, size));
+        }
         qAddPostRoutine([] {
             delete cached;
             cached = nullptr;

@@ -159,3 +159,18 @@ TEST(ImageCatalog, ProgramIconHasTheWindowSizeAndTheDesktopSizes) {
     // Something is drawn: the middle of the icon is not transparent.
     EXPECT_GT(qAlpha(small.toImage().pixel(16, 18)), 200);
 }
+
+// The icon is built from raw pixels made at build time; every size must show exactly what its
+// PNG shows (a wrong byte order or a missed premultiplication would tint or darken it).
+TEST(ImageCatalog, ProgramIconShowsEachSizeAsItsPictureFile) {
+    const QIcon icon = programIcon();
+    for (int s : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage drawn = QImage(QStringLiteral(":/icons/kestra-orvalin-%1.png").arg(s))
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(drawn.isNull()) << s;
+        const QImage shown =
+            icon.pixmap(QSize(s, s)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown.size(), QSize(s, s));
+        EXPECT_TRUE(shown == drawn) << "size " << s;
+    }
+}
