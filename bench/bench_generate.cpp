@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -66,9 +67,18 @@ QWidget* showEmptyWindow() {
     return window;
 }
 
+// This thread's CPU time in ms: steadier than the wall clock on a machine shared with others.
+double cpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 struct FirstTimes {
     double generate = 0;
+    double generateCpu = 0;
     double empty = 0;
+    double emptyCpu = 0;
 };
 
 FirstTimes timeFirstOfRun() {
@@ -77,15 +87,19 @@ FirstTimes timeFirstOfRun() {
     auto* button = main->findChild<QPushButton*>(QStringLiteral("cmdStavemancy"));
     QElapsedTimer timer;
     timer.start();
+    double cpu = cpuMilliseconds();
     frmDisplay* reading = generate(button);
     times.generate = double(timer.nsecsElapsed()) / 1e6;
+    times.generateCpu = cpuMilliseconds() - cpu;
     g_readingSize = reading->size();
     closeReading(reading);
     delete main;
 
     timer.restart();
+    cpu = cpuMilliseconds();
     QWidget* window = showEmptyWindow();
     times.empty = double(timer.nsecsElapsed()) / 1e6;
+    times.emptyCpu = cpuMilliseconds() - cpu;
     delete window;
     processEvents();
     return times;
@@ -160,9 +174,11 @@ int main(int argc, char** argv) {
     const FirstTimes first = timeFirstOfRun();
     KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("first Generate of the run, click to the reading window drawn: %.2f ms; an empty "
-                "%dx%d window shown and drawn: %.2f ms (target: one 60 Hz frame, 16.7 ms)\n",
-                first.generate, g_readingSize.width(), g_readingSize.height(), first.empty);
+    std::printf("first Generate of the run, click to the reading window drawn: %.2f ms (%.2f ms "
+                "CPU); an empty %dx%d window shown and drawn: %.2f ms (%.2f ms CPU); target: one "
+                "60 Hz frame, 16.7 ms\n",
+                first.generate, first.generateCpu, g_readingSize.width(), g_readingSize.height(),
+                first.empty, first.emptyCpu);
     const auto generate = reporter.milliseconds.find("BM_Generate");
     const auto empty = reporter.milliseconds.find("BM_EmptyWindowOfReadingSize");
     if (generate != reporter.milliseconds.end() && empty != reporter.milliseconds.end() &&
