@@ -48,7 +48,13 @@ mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The first start writes the settings file and warms the file cache; neither is timed. It also
 # tells the bare window the size to take.
-first=$("$timer" "$title" "$program")
+# Each run is killed, which leaves its one-copy lock behind; a user's last run ended cleanly, so
+# every start here begins with the runtime folder empty as well.
+run_program() {
+    rm -rf "${XDG_RUNTIME_DIR:?}"/*
+    "$timer" "$title" "$program"
+}
+first=$(run_program)
 read -r width height <<<"$(awk '{split($5, s, "x"); print s[1], s[2]}' <<<"$first")"
 "$timer" "$title" "$bare" "$title" "$width" "$height" >/dev/null
 
@@ -61,6 +67,7 @@ instructions() {
     awk '/^(summary|totals):/ { printf "%.1f M\n", $2 / 1e6; exit }' "$out"
 }
 if $count; then
+    rm -rf "${XDG_RUNTIME_DIR:?}"/*
     p=$(instructions "$program") b=$(instructions "$bare" "$title" "$width" "$height")
     echo "instructions to the first paint: program $p, bare window $b"
     exit 0
@@ -73,9 +80,9 @@ results=$work/pairs
 for i in $(seq "$pairs"); do
     # Who goes first alternates, so a drift in the machine's load falls on both alike.
     if ((i % 2)); then
-        p=$("$timer" "$title" "$program") && b=$("$timer" "$title" "$bare" "$title" "$width" "$height")
+        p=$(run_program) && b=$("$timer" "$title" "$bare" "$title" "$width" "$height")
     else
-        b=$("$timer" "$title" "$bare" "$title" "$width" "$height") && p=$("$timer" "$title" "$program")
+        b=$("$timer" "$title" "$bare" "$title" "$width" "$height") && p=$(run_program)
     fi
     printf '%4d  %-40s %s\n' "$i" "$(cut -d' ' -f1-4 <<<"$p")" "$(cut -d' ' -f1-4 <<<"$b")"
     echo "$p $b" >>"$results"
