@@ -332,3 +332,18 @@ TEST(ImageCatalog, ProgramIconOffersTheDesktopOnlyItsNormalSizes) {
     EXPECT_GT(qAlpha(surface.pixel(32, 36)), 200);
     EXPECT_GT(fineDetail(surface), 0.9 * fineDetail(icon.pixmap(QSize(64, 64), 1.0).toImage()));
 }
+
+// The normal sizes come from raw pixels made at build time; every size must show exactly what its
+// PNG shows (a wrong byte order or a missed premultiplication would tint or darken it).
+TEST(ImageCatalog, ProgramIconShowsEachSizeAsItsPictureFile) {
+    const QIcon icon = programIcon();
+    for (int s : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage drawn = QImage(QStringLiteral(":/icons/kestra-orvalin-%1.png").arg(s))
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(drawn.isNull()) << s;
+        const QImage shown =
+            icon.pixmap(QSize(s, s)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown.size(), QSize(s, s));
+        EXPECT_TRUE(shown == drawn) << "size " << s;
+    }
+}

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Whole-process start-up as a user meets it: the program against a bare Qt Widgets window of
+# the same size and title with one label, started alternately under a private Xvfb with an
+# empty home, each timed from exec to its window mapped and first drawn, with its peak memory.
+#
+#   bench/startup/run.sh [PAIRS]          (default 11 pairs)
+#   bench/startup/run.sh --instructions   (each once under callgrind: instructions to first paint)
+#
+# Installs what is missing, builds the release program and the two helpers in build/release,
+# prints every pair and then the median ratios program / bare window. Instruction counts do not
+# depend on the machine's load, so they show a change that wall-clock noise would hide.
+set -euo pipefail
+
+count=false
+if [ "${1:-}" = --instructions ]; then
+    count=true
+    shift
+fi
+pairs=${1:-11}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$root/build/release
+
+"$root/tools/install-deps.sh" xvfb xauth libx11-dev libxdamage-dev x11-utils linux-perf
+! $count || "$root/tools/install-deps.sh" valgrind
+[ -f "$build/CMakeCache.txt" ] ||
+    (cd "$root" && cmake --preset release >/dev/null)
+cmake --build "$build" --target kestra-orvalin bench_bare_window bench_firstpaint >/dev/null
+
+program=$build/app/kestra-orvalin
+bare=$build/bench/bench_bare_window
+timer=$build/bench/bench_firstpaint
+title="Kestra Orvalin v$("$program" --version | awk '{print $2}')"
+
+# A private X server on a free display, and a home of its own, so neither a desktop session
+# nor earlier runs' settings and locks take part.
+work=$(mktemp -d)
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The first start writes the settings file and warms the file cache; neither is timed. It also
+# tells the bare window the size to take.
+# Each run is killed, which leaves its one-copy lock behind; a user's last run ended cleanly, so
+# every start here begins with the runtime folder empty as well.
+run_program() {
+    rm -rf "${XDG_RUNTIME_DIR:?}"/*
+    "$timer" "$title" "$program"
+}
+first=$(run_program)
+read -r width height <<<"$(awk '{split($5, s, "x"); print s[1], s[2]}' <<<"$first")"
+"$timer" "$title" "$bare" "$title" "$width" "$height" >/dev/null
+
+# Instructions to the first paint (and the idle moment after it), from callgrind's totals.
+instructions() {
+    local out=$work/callgrind.out
+    rm -f "$out"
+    "$timer" -g -s 1000 -t 120000 "$title" valgrind --tool=callgrind --callgrind-out-file="$out" \
+        "$@" >/dev/null 2>"$work/valgrind.log"
+    awk '/^(summary|totals):/ { printf "%.1f M\n", $2 / 1e6; exit }' "$out"
+}
+if $count; then
+    rm -rf "${XDG_RUNTIME_DIR:?}"/*
+    p=$(instructions "$program") b=$(instructions "$bare" "$title" "$width" "$height")
+    echo "instructions to the first paint: program $p, bare window $b"
+    exit 0
+fi
+
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
+    "load $(cut -d' ' -f1-3 /proc/loadavg); window ${width}x$height"
+echo "pair  program: map_ms paint_ms peak_KiB cpu_ms   bare: map_ms paint_ms peak_KiB cpu_ms"
+results=$work/pairs
+for i in $(seq "$pairs"); do
+    # Who goes first alternates, so a drift in the machine's load falls on both alike.
+    if ((i % 2)); then
+        p=$(run_program) && b=$("$timer" "$title" "$bare" "$title" "$width" "$height")
+    else
+        b=$("$timer" "$title" "$bare" "$title" "$width" "$height") && p=$(run_program)
+    fi
+    printf '%4d  %-40s %s\n' "$i" "$(cut -d' ' -f1-4 <<<"$p")" "$(cut -d' ' -f1-4 <<<"$b")"
+    echo "$p $b" >>"$results"
+done
+
+awk -v pairs="$pairs" '
+    function median(a, n,   i, j, t) {
+        for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+        return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    function low(a, n) { median(a, n); return a[1] }
+    function high(a, n) { median(a, n); return a[n] }
+    {
+        n++
+        paint[n] = $2 / $7; memory[n] = $3 / $8; map[n] = $1 / $6; cpu[n] = ($9 > 0 ? $4 / $9 : 0)
+        pms[n] = $2; bms[n] = $7; pkib[n] = $3; bkib[n] = $8
+    }
+    END {
+        if (n < 1) { print "no pair was measured"; exit 1 }
+        printf "medians of %d pairs: program %.1f ms, %.1f MB; bare window %.1f ms, %.1f MB\n",
+            n, median(pms, n), median(pkib, n) / 1024, median(bms, n), median(bkib, n) / 1024
+        printf "noise: bare window first paint %.1f to %.1f ms; paint ratio per pair %.2f to %.2f\n",
+            low(bms, n), high(bms, n), low(paint, n), high(paint, n)
+        rp = median(paint, n); rm = median(memory, n)
+        printf "median ratio, start-up to first paint: %.2f (target 1.15)   to mapped: %.2f   CPU: %.2f\n",
+            rp, median(map, n), median(cpu, n)
+        printf "median ratio, peak memory: %.2f (target 1.20)\n", rm
+        if (n < 9) print "fewer than nine pairs: too few for the targets"
+        else print (rp <= 1.15 && rm <= 1.20 ? "both targets met" : "targets not met")
+    }' "$results"
