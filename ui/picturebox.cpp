@@ -18,7 +18,9 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
 void PictureBox::setPicture(const QImage& picture) {
     picture_ = picture;
     setPixmap(QPixmap::fromImage(picture));
-    resize(picture.size() + QSize(2 * frameWidth(), 2 * frameWidth()));
+    // A drawing for a dense screen carries its device pixel ratio: the box takes the size it
+    // covers on screen, not its pixel count.
+    resize(picture.deviceIndependentSize().toSize() + QSize(2 * frameWidth(), 2 * frameWidth()));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
