@@ -94,7 +94,8 @@ frmExitScreen::frmExitScreen(QWidget* parent) : QWidget(parent) {
         QStringLiteral("Visit us now at %1 for more free readings and join our forum").arg(site),
         this);
     Check1_->setObjectName(QStringLiteral("Check1"));
-    Check1_->setGeometry(twipRect(30, 2040, 7185, 555));
+    // 90 twips wider than first drawn, into the gap before Frame6: its one line fits.
+    Check1_->setGeometry(twipRect(30, 2040, 7275, 555));
     Check1_->setCursor(Qt::PointingHandCursor);
     orv::style::setForeground(Check1_, kLinkBlue);
     connect(Check1_, &QCheckBox::clicked, this, &frmExitScreen::Check1_Click);

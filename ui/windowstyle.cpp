@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -14,9 +15,17 @@ QColor buttonFace() {
     return QApplication::palette().color(QPalette::Active, QPalette::Button);
 }
 
+QString verdanaFamily() {
+    // Asked once: a family that is missing would otherwise send every size and weight through
+    // the font matcher's fallback at start-up.
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+                                      ? QStringLiteral("Verdana")
+                                      : QStringLiteral("DejaVu Sans");
+    return family;
+}
+
 QFont verdana(qreal points, bool bold, bool underline) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    QFont font(verdanaFamily());
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -23,7 +23,8 @@ inline const QColor kBlack{0, 0, 0};
 // The desktop's button face, for the opaque offer labels.
 QColor buttonFace();
 
-// Verdana where it is installed, else the nearest free face (DejaVu Sans on most Linux).
+// Verdana where it is installed, else DejaVu Sans, the free face closest to it in width.
+QString verdanaFamily();
 QFont verdana(qreal points, bool bold = false, bool underline = false);
 
 void setBackground(QWidget* widget, const QColor& colour);
