@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "ui/focusring.h"
 #include "ui/linklabel.h"
 #include "ui/windowstyle.h"
 
@@ -55,12 +56,11 @@ QPushButton* button(QWidget* parent, const Button& spec) {
     auto* result = new QPushButton(spec.text, parent);
     result->setObjectName(QString::fromLatin1(spec.name));
     result->setFont(spec.font);
-    if (spec.face.isValid()) {
-        QPalette palette = result->palette();
-        palette.setColor(QPalette::Button, spec.face);
-        result->setPalette(palette);
-    }
+    if (spec.face.isValid())
+        style::setFace(result, spec.face);
     result->setGeometry(spec.box);
+    // The style's own mark is faint on some faces and looks the same as the default button's.
+    style::markFocus(result);
     return result;
 }
 

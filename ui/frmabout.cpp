@@ -35,7 +35,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     s::setBackground(picIcon, QApplication::palette().color(QPalette::Base));
     picIcon->setGeometry(twipRect(120, 120, 510, 510));
     picIcon->setAccessibleName(QStringLiteral("Program icon"));
-    if (const QPixmap icon = programIcon().pixmap(32, 32); !icon.isNull())
+    // The pixmap is drawn for this screen's density; the box sizes itself to its 32 x 32.
+    if (const QPixmap icon = programIcon().pixmap(QSize(32, 32), devicePixelRatioF());
+        !icon.isNull())
         picIcon->setPicture(icon.toImage());
 
     c::label(this, {.name = "Label2",

@@ -49,7 +49,8 @@ void frmDisplay::showProfile(const orv::SignProfile& profile) {
             lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             control.paragraph->setPlainText(lines);
         } else if (control.picture) {
-            if (const auto image = orv::picture(field.list, profile.*field.picture)) {
+            if (const auto image =
+                    orv::picture(field.list, profile.*field.picture, devicePixelRatioF())) {
                 control.picture->setPicture(*image);
                 control.picture->setAccessibleName(spoken(field, text));
             }

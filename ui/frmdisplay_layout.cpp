@@ -2,6 +2,7 @@
 #include "ui/frmdisplay.h"
 
 #include "ui/controls.h"
+#include "ui/focusring.h"
 #include "ui/linklabel.h"
 #include "ui/picturebox.h"
 #include "ui/tabcontrol.h"
@@ -68,6 +69,7 @@ QPlainTextEdit* paragraphBox(QWidget* tab, const ReadingField& field) {
     palette.setColor(QPalette::WindowText, s::kDarkGreen);
     edit->setPalette(palette);
     edit->setGeometry(twipRect(field.left, field.top, field.width, field.height));
+    s::markFocus(edit);
     return edit;
 }
 
@@ -142,6 +144,10 @@ void frmDisplay::buildLayout() {
     // The selected tab takes the colour of its page, so tab and page read as one sheet.
     QPalette sheet = SSTab1_->palette();
     sheet.setColor(QPalette::Window, s::kLightGreen);
+    // The other tab takes the button face; the captions stay black on both, on any desktop.
+    sheet.setColor(QPalette::Button, s::buttonFace());
+    sheet.setColor(QPalette::WindowText, s::kBlack);
+    sheet.setColor(QPalette::ButtonText, s::kBlack);
     SSTab1_->setPalette(sheet);
     SSTab1_->addTab(buildTab(0), QStringLiteral("Orvalin Reading for Sun Sign"));
     SSTab1_->addTab(buildTab(1), QStringLiteral("Orvalin Reading for Favorable Planet"));

@@ -56,7 +56,7 @@ void frmExitScreen::Form_Load() {
     lblExitScreenCaption_->adjustSize();
     const QIcon icon = orv::programIcon();
     setWindowIcon(icon);
-    picExitScreenIcon_->setPixmap(icon.pixmap(32, 32));
+    picExitScreenIcon_->setPixmap(icon.pixmap(QSize(32, 32), devicePixelRatioF()));
     const QStringList texts = appeals();
     Label2_->setText(texts.value(orv::platform().randomBetween(0, 3), texts.constFirst()));
 }

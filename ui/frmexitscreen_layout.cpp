@@ -3,6 +3,7 @@
 
 #include "platform/modhelp.h"
 #include "ui/controls.h"
+#include "ui/focusring.h"
 #include "ui/linklabel.h"
 #include "ui/twips.h"
 #include "ui/windowmanager.h"
@@ -52,8 +53,11 @@ QLineEdit* flatField(const char* name, const QString& placeholder, QRect geometr
     field->setObjectName(QLatin1String(name));
     field->setGeometry(geometry);
     field->setFont(orv::style::verdana(8.25));
-    field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white;"
-                                        " padding: 0px 2px; }"));
+    // Black on white on any desktop; the focus thickens the border to navy.
+    field->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 1px solid black; background: white; color: black;"
+        " selection-background-color: #000080; selection-color: white; padding: 0px 2px; }"
+        " QLineEdit:focus { border: 2px solid #000080; padding: 0px 1px; }"));
     return field;
 }
 
@@ -74,6 +78,7 @@ frmExitScreen::frmExitScreen(QWidget* parent) : QWidget(parent) {
     picExitScreenIcon_->setGeometry(twipRect(360, 120, 540, 540));
     picExitScreenIcon_->setAlignment(Qt::AlignCenter);
     picExitScreenIcon_->setFocusPolicy(Qt::TabFocus);
+    orv::style::markFocus(picExitScreenIcon_);
 
     lblExitScreenCaption_ = new QLabel(this);
     lblExitScreenCaption_->setObjectName(QStringLiteral("lblExitScreenCaption"));
@@ -83,6 +88,7 @@ frmExitScreen::frmExitScreen(QWidget* parent) : QWidget(parent) {
                              QStringLiteral("DejaVu Sans")});
     captionFont.setPointSizeF(18);
     lblExitScreenCaption_->setFont(captionFont);
+    orv::style::setForeground(lblExitScreenCaption_, Qt::black);
     lblExitScreenCaption_->move(orv::twipPoint(1080, 240));
 
     Label2_ = orv::controls::label(this, {.name = "Label2",
@@ -94,9 +100,18 @@ frmExitScreen::frmExitScreen(QWidget* parent) : QWidget(parent) {
         QStringLiteral("Visit us now at %1 for more free readings and join our forum").arg(site),
         this);
     Check1_->setObjectName(QStringLiteral("Check1"));
-    Check1_->setGeometry(twipRect(30, 2040, 7185, 555));
+    // 90 twips wider than first drawn, into the gap before Frame6: its one line fits.
+    Check1_->setGeometry(twipRect(30, 2040, 7275, 555));
     Check1_->setCursor(Qt::PointingHandCursor);
     orv::style::setForeground(Check1_, kLinkBlue);
+    {
+        // Its box and focus mark readable on the white screen, whatever the desktop's colours.
+        QPalette palette = Check1_->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        palette.setColor(QPalette::Highlight, orv::style::kNavy);
+        Check1_->setPalette(palette);
+    }
     connect(Check1_, &QCheckBox::clicked, this, &frmExitScreen::Check1_Click);
 
     cmdClose_ = orv::controls::button(this, {.name = "cmdClose",

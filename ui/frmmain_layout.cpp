@@ -2,6 +2,7 @@
 #include "ui/frmmain.h"
 
 #include "ui/controls.h"
+#include "ui/focusring.h"
 #include "ui/linklabel.h"
 #include "ui/twips.h"
 #include "ui/windowparts.h"
@@ -30,6 +31,9 @@ void styleInput(QWidget* input, const char* name, QRect geometry) {
         palette.setColor(role, s::kLightGreen);
     for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         palette.setColor(role, s::kDarkTeal);
+    // The focus mark and the selection, readable on light green on any desktop.
+    palette.setColor(QPalette::Highlight, s::kNavy);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
     input->setPalette(palette);
     input->setGeometry(geometry);
 }
@@ -66,9 +70,8 @@ void frmMain::buildLayout() {
         QStringLiteral("Click Here To Open Previously Saved Orvalin Interpretation"), frame1);
     cmdOpen_->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen_->setFont(s::verdana(9, true));
-    QPalette silver = cmdOpen_->palette();
-    silver.setColor(QPalette::Button, s::kSilver);
-    cmdOpen_->setPalette(silver);
+    s::setFace(cmdOpen_, s::kSilver);
+    s::markFocus(cmdOpen_);
     cmdOpen_->setGeometry(twipRect(120, 840, 1575, 1455));
 
     auto* frame3 = new QGroupBox(QStringLiteral("Enter Your Details"), frame1);

@@ -6,6 +6,7 @@
 #include "platform/modhelp.h"
 #include "platform/platform.h"
 #include "ui/controls.h"
+#include "ui/focusring.h"
 #include "ui/linklabel.h"
 #include "ui/modrtb.h"
 #include "ui/offertexts.h"
@@ -69,6 +70,16 @@ void frmSave::buildControls() {
     RTB->setAcceptRichText(true);
     RTB->setFont(s::verdana(9.75));
     RTB->document()->setDefaultFont(RTB->font());
+    // The report's runs are black, dark red and blue: its page stays white on any desktop,
+    // and the addresses are marked (and printed) in the same blue.
+    QPalette page = RTB->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    page.setColor(QPalette::Link, s::kBlue);
+    page.setColor(QPalette::Highlight, s::kNavy);
+    page.setColor(QPalette::HighlightedText, Qt::white);
+    RTB->setPalette(page);
+    s::markFocus(RTB);
 
     QFont sansSerif = s::verdana(8.25, true);
     sansSerif.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});

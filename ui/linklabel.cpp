@@ -1,5 +1,6 @@
 #include "ui/linklabel.h"
 
+#include "ui/focusring.h"
 #include "ui/windowstyle.h"
 
 #include <QMouseEvent>
@@ -9,6 +10,7 @@ LinkLabel::LinkLabel(const QString& text, qreal points, QWidget* parent) : QLabe
     setText(text);
     setFont(orv::style::verdana(points, true, true));
     setCursor(Qt::PointingHandCursor);
+    orv::style::markFocus(this);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

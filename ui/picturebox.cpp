@@ -1,8 +1,8 @@
 #include "ui/picturebox.h"
 
+#include "ui/focusring.h"
 #include "ui/windowstyle.h"
 
-#include <QPainter>
 #include <QPixmap>
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
@@ -13,22 +13,13 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
     orv::style::setForeground(this, orv::style::kBlack);
     // Pictures stay in the keyboard order so a screen reader can stop on each one.
     setFocusPolicy(Qt::StrongFocus);
+    orv::style::markFocus(this);
 }
 
 void PictureBox::setPicture(const QImage& picture) {
     picture_ = picture;
     setPixmap(QPixmap::fromImage(picture));
-    resize(picture.size() + QSize(2 * frameWidth(), 2 * frameWidth()));
-}
-
-void PictureBox::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // Show where the keyboard is, inside the border.
-    QPainter painter(this);
-    QPen pen(palette().color(QPalette::WindowText));
-    pen.setStyle(Qt::DotLine);
-    painter.setPen(pen);
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    // A drawing for a dense screen carries its device pixel ratio: the box takes the size it
+    // covers on screen, not its pixel count.
+    resize(picture.deviceIndependentSize().toSize() + QSize(2 * frameWidth(), 2 * frameWidth()));
 }

@@ -15,9 +15,6 @@ public:
     // What the box shows; null before the first picture.
     const QImage& picture() const { return picture_; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     QImage picture_;
 };

@@ -68,7 +68,8 @@ inline constexpr std::array<ReadingField, kReadingFieldCount> kReadingFields{{
     text("lblFavorableColor", 0, 3240, 1245, kValue, &P::FavorableColor, "Favorable color",
          "Favorable Color :-"),
     text("lblNordicGod", 0, 3240, 1635, kValue, &P::NordicGod, "Nordic god", "Nordic God :-"),
-    text("lblKeywards", 0, 3240, 2040, kBoxed, &P::Keywords, "Keywords", "Key Wards :-", 3345, 540),
+    // 60 twips taller than first drawn, down to the paragraph box: three lines of keywords fit.
+    text("lblKeywards", 0, 3240, 2040, kBoxed, &P::Keywords, "Keywords", "Key Wards :-", 3345, 600),
     text("txtAboutYourRuneStone", 0, 240, 2640, kParagraph, &P::AboutYourRuneStone,
          "About your rune stone", "About Your Rune Stone :-", 6495, 1290),
     text("lblTarotCard", 0, 3240, 4320, kName, &P::TarotCard, "Corresponding tarot card",

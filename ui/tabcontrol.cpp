@@ -1,5 +1,7 @@
 #include "ui/tabcontrol.h"
 
+#include "ui/focusring.h"
+
 #include <QTabBar>
 
 namespace {
@@ -29,4 +31,5 @@ TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
     tabBar()->setExpanding(false);
     tabBar()->setUsesScrollButtons(false);
     tabBar()->setElideMode(Qt::ElideNone);
+    orv::style::markFocus(tabBar());
 }

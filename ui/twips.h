@@ -5,16 +5,21 @@
 
 namespace orv {
 
-// Layouts are drawn up in twips: 15 to a pixel at 96 dpi (Qt scales pixels on denser screens).
-constexpr int twips(int value) {
-    return value >= 0 ? (value + 7) / 15 : -((-value + 7) / 15);
+// Layouts are drawn up in twips, 1/1440 of a logical inch: 15 to a pixel at 96 dpi. Qt scales
+// pixels on denser screens; where the desktop asks for larger fonts through a higher logical
+// dpi instead, the inch grows with the fonts, so the layout keeps room for its text.
+int layoutDpi();
+
+inline int twips(int value) {
+    const long long scaled = static_cast<long long>(value) * layoutDpi();
+    return int(value >= 0 ? (scaled + 720) / 1440 : -((-scaled + 720) / 1440));
 }
 
-constexpr QPoint twipPoint(int left, int top) {
+inline QPoint twipPoint(int left, int top) {
     return {twips(left), twips(top)};
 }
 
-constexpr QRect twipRect(int left, int top, int width, int height) {
+inline QRect twipRect(int left, int top, int width, int height) {
     return {twips(left), twips(top), twips(width), twips(height)};
 }
 

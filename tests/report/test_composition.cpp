@@ -4,6 +4,7 @@
 #include "ui/frmsave.h"
 #include "ui/modrtb.h"
 
+#include <QFontDatabase>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -157,7 +158,10 @@ TEST(Composition, UsesTheBoxTypefaceAndStartsAtTheTop) {
     ReadingOnScreen windows({});
     frmSave report(windows.readingWindow());
     const QFont font = report.RTB->document()->defaultFont();
-    EXPECT_EQ(font.families().value(0), QStringLiteral("Verdana"));
+    // Verdana, or where it is missing the stand-in the windows use.
+    EXPECT_EQ(font.families().value(0), QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+                                            ? QStringLiteral("Verdana")
+                                            : QStringLiteral("DejaVu Sans"));
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
     EXPECT_FALSE(font.bold());
     EXPECT_EQ(report.RTB->textCursor().position(), 0);

@@ -1,5 +1,6 @@
 #include "ui/frmsave.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -112,6 +113,34 @@ TEST_F(Printing, ASelectionPrintsAloneWhateverTheDialogSays) {
     report.cmdPrint_Click();
     EXPECT_EQ(desktop.printDialogs, QList<bool>{true});
     EXPECT_EQ(printedText(pdf), QStringLiteral("Name :- ANNA Date Of Birth :- April/5/1980"));
+}
+
+TEST_F(Printing, TheDesktopsColoursDoNotReachThePaper) {
+    const auto firstPage = [this](frmSave& window, const QString& name) {
+        desktop.printToPdf = dir.filePath(name + QStringLiteral(".pdf"));
+        window.cmdPrint_Click();
+        poppler(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                 QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                 QStringLiteral("1"), desktop.printToPdf, dir.filePath(name)});
+        return QImage(dir.filePath(name + QStringLiteral("-1.png")));
+    };
+    const QImage plain = firstPage(report, QStringLiteral("plain"));
+    ASSERT_FALSE(plain.isNull());
+
+    // Light text on dark ground, and a light link colour, as a dark desktop theme has them.
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(238, 238, 236), QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(238, 238, 236));
+    dark.setColor(QPalette::Link, QColor(120, 170, 255));
+    QApplication::setPalette(dark);
+    {
+        frmSave themed{windows.readingWindow()};
+        const QImage page = firstPage(themed, QStringLiteral("dark"));
+        EXPECT_TRUE(page == plain) << "the printed page changed with the desktop's palette";
+    }
+    QApplication::setPalette(before);
 }
 
 TEST_F(Printing, CancelPrintsNothing) {

@@ -65,7 +65,7 @@ TEST_F(ExitScreenTest, LaysOutItsTable) {
     };
     for (const Place& p :
          {Place{"picExitScreenIcon", {360, 120, 540, 540}}, Place{"Label2", {120, 840, 6975, 1095}},
-          Place{"Check1", {30, 2040, 7185, 555}}, Place{"cmdClose", {6000, 2760, 1245, 375}},
+          Place{"Check1", {30, 2040, 7275, 555}}, Place{"cmdClose", {6000, 2760, 1245, 375}},
           Place{"Frame2", {120, 3240, 7065, 1455}}, Place{"txtName", {85, 360, 3375, 285}},
           Place{"txtEmail", {3600, 360, 3375, 285}}, Place{"txtFriendName", {85, 720, 3375, 285}},
           Place{"txtFriendEmail", {3600, 720, 3375, 285}},

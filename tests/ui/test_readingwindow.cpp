@@ -65,7 +65,7 @@ TEST_F(ReadingWindow, ControlsSitWhereTheLayoutPutsThem) {
         {"Label5", at(240, 1245)},
         {"Label6", at(240, 1635)},
         {"Label12", at(240, 2010)},
-        {"lblKeywards", twipRect(3240, 2040, 3345, 540)},
+        {"lblKeywards", twipRect(3240, 2040, 3345, 600)}, // grown to fit three lines
         {"txtAboutYourRuneStone", twipRect(240, 2640, 6495, 1290)},
         {"Label17", at(2640, 3960)},
         {"Label15", at(240, 4320)},

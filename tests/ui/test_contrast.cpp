@@ -1,0 +1,191 @@
+// Every window under the default look, a dark desktop palette and a high-contrast one: each
+// control's text is measured on screen against what lies behind it, and no palette may make
+// it less readable than the default look does (or, where that is higher, than 4.5:1).
+
+#include "uitestutil.h"
+
+#include "contrast.h"
+
+#include "ui/frmabout.h"
+#include "ui/frmexitscreen.h"
+#include "ui/frmsave.h"
+#include "ui/picturebox.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+using namespace uitest;
+
+namespace {
+
+// The contrast of drawn text: the pixels that change when the text goes, each against what is
+// there without it. The 90th percentile stands for the glyphs' cores rather than their
+// anti-aliased edges. 0 when nothing was drawn.
+double textContrast(const QImage& with, const QImage& without) {
+    std::vector<double> ratios;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ratios.push_back(contrast(with.pixel(x, y), without.pixel(x, y)));
+    if (ratios.size() < 8)
+        return 0;
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() * 9 / 10];
+}
+
+// Grabs part of a window as the user sees it, before and after `removeText`, then puts the
+// text back with `restore`.
+double measure(QWidget* window, QWidget* w, QRect part, const std::function<void()>& removeText,
+               const std::function<void()>& restore) {
+    const QRect area = QRect(w->mapTo(window, part.topLeft()), part.size()) & window->rect();
+    const QImage with = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    removeText();
+    const QImage without = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    restore();
+    return textContrast(with, without);
+}
+
+// The text contrast of every control of `window` that shows text and can be seen, by name.
+std::map<std::string, double> textContrasts(QWidget* window, const std::string& prefix) {
+    std::map<std::string, double> result;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->visibleRegion().isEmpty() || qobject_cast<PictureBox*>(w))
+            continue;
+        const std::string name = prefix + " " + w->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            const QString text = label->text();
+            result[name] = measure(
+                window, w, w->rect(), [=] { label->setText(QString()); },
+                [=] { label->setText(text); });
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w);
+                   button && !button->text().isEmpty()) {
+            const QString text = button->text();
+            result[name] = measure(
+                window, w, w->rect(), [=] { button->setText(QString()); },
+                [=] { button->setText(text); });
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->text().isEmpty()) {
+            const QString text = edit->text();
+            result[name] = measure(
+                window, w, w->rect(), [=] { edit->setText(QString()); },
+                [=] { edit->setText(text); });
+        } else if (auto* list = qobject_cast<QComboBox*>(w); list && list->currentIndex() >= 0) {
+            const int at = list->currentIndex();
+            const QString text = list->itemText(at);
+            result[name] = measure(
+                window, w, w->rect(), [=] { list->setItemText(at, QString()); },
+                [=] { list->setItemText(at, text); });
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+            const QString text = box->toPlainText();
+            result[name] = measure(
+                window, box->viewport(), box->viewport()->rect(),
+                [=] { box->setPlainText(QString()); }, [=] { box->setPlainText(text); });
+        } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
+            // Last use of the window: the report is not put back.
+            result[name] = measure(
+                window, rich->viewport(), rich->viewport()->rect(), [=] { rich->clear(); }, [] {});
+        } else if (auto* group = qobject_cast<QGroupBox*>(w); group && !group->title().isEmpty()) {
+            const QString title = group->title();
+            // The title alone, without the frame line that moves when it goes.
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = title;
+            option.textAlignment = group->alignment();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect strip = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                               QStyle::SC_GroupBoxLabel, group);
+            result[name] = measure(
+                window, w, strip, [=] { group->setTitle(QString()); },
+                [=] { group->setTitle(title); });
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QString text = tabs->tabText(i);
+                result[name + " tab " + std::to_string(i)] = measure(
+                    window, w, tabs->tabRect(i), [=] { tabs->setTabText(i, QString()); },
+                    [=] { tabs->setTabText(i, text); });
+            }
+        }
+    }
+    return result;
+}
+
+class Contrast : public MainWindowTest {
+protected:
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        QApplication::setPalette(standardPalette());
+    }
+
+    // Every window under the application's palette as it is now.
+    std::map<std::string, double> everyWindow() {
+        closeAllWindows();
+        main = new frmMain;
+        main->show();
+        std::map<std::string, double> all = textContrasts(main, "main");
+        enter("ann", 31, 8, 1980);
+        frmDisplay* reading = generate();
+        EXPECT_NE(reading, nullptr);
+        if (!reading)
+            return all;
+        auto* tabs = child<QTabWidget>(reading, "SSTab1");
+        for (int tab = 0; tab < 2; ++tab) {
+            tabs->setCurrentIndex(tab);
+            all.merge(textContrasts(reading, "reading tab " + std::to_string(tab)));
+        }
+        {
+            frmAbout about(reading);
+            about.show();
+            all.merge(textContrasts(&about, "about"));
+        }
+        {
+            frmSave report(reading);
+            report.show();
+            all.merge(textContrasts(&report, "report"));
+        }
+        orv::windows().showExitScreen();
+        if (QWidget* exitScreen = orv::windows().exitScreen())
+            all.merge(textContrasts(exitScreen, "exit screen"));
+        return all;
+    }
+};
+
+TEST_F(Contrast, NoPaletteMakesAnyTextHarderToRead) {
+    QApplication::setPalette(standardPalette());
+    const std::map<std::string, double> plain = everyWindow();
+    ASSERT_GT(plain.size(), 60u);
+    for (const auto& [name, ratio] : plain)
+        EXPECT_GT(ratio, 1.5) << name << ": no readable text under the default look";
+
+    const struct {
+        const char* name;
+        QPalette palette;
+    } palettes[] = {{"dark", darkPalette()}, {"high contrast", highContrastPalette()}};
+    for (const auto& p : palettes) {
+        QApplication::setPalette(p.palette);
+        const std::map<std::string, double> themed = everyWindow();
+        EXPECT_EQ(themed.size(), plain.size()) << p.name;
+        for (const auto& [name, ratio] : themed) {
+            const auto before = plain.find(name);
+            if (before == plain.end())
+                continue;
+            // A little slack: anti-aliasing blends the same glyph a shade differently.
+            EXPECT_GE(ratio, std::min(0.95 * before->second, 4.5))
+                << p.name << ": " << name << " reads at " << ratio << ":1, by default at "
+                << before->second << ":1";
+        }
+    }
+}
+
+} // namespace
