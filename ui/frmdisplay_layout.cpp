@@ -2,6 +2,7 @@
 #include "ui/frmdisplay.h"
 
 #include "ui/controls.h"
+#include "ui/keyboard.h"
 #include "ui/linklabel.h"
 #include "ui/picturebox.h"
 #include "ui/tabcontrol.h"
@@ -174,6 +175,8 @@ void frmDisplay::buildLayout() {
         setTabOrder(previous, next);
         previous = next;
     }
+    keys::linksAfter(previous);
+    keys::enterPressesFocusedButton(this);
 }
 
 void frmDisplay::buildMenus() {
