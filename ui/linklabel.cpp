@@ -36,8 +36,10 @@ public:
     }
 
     void doAction(const QString& action) override {
+        // Later, as a button's press is: whatever the link opens (a message) must not hold up
+        // the assistive technology waiting for the action to return.
         if (action == pressAction())
-            label()->activate();
+            QMetaObject::invokeMethod(label(), &LinkLabel::activate, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(action);
     }

@@ -187,6 +187,7 @@ protected:
             EXPECT_EQ(node->text(QAccessible::Name), link->text()) << control;
             fake.openedUrls.clear();
             node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !fake.openedUrls.isEmpty(); }, 1000));
             ASSERT_EQ(fake.openedUrls.size(), 1) << control;
             EXPECT_EQ(pageKey(fake.openedUrls[0]), QString::fromLatin1(page)) << control;
         }
@@ -241,6 +242,7 @@ TEST_F(Accessibility, TheHeadingLinkOfThePlanetTabIsReachedWhenItsTabIsShown) {
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(heading);
         EXPECT_EQ(node->role(), QAccessible::Link);
         node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !fake.openedUrls.isEmpty(); }, 1000));
         ASSERT_EQ(fake.openedUrls.size(), 1);
         EXPECT_EQ(pageKey(fake.openedUrls[0]), QStringLiteral("co-brand"));
     });
