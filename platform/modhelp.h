@@ -16,7 +16,11 @@ inline const QString kPageScriptAddress =
 // The address of one of the maker's pages, by its page key.
 QUrl pageAddress(const QString& pageKey);
 
-// Opens one of the maker's pages in the default browser; a browser that fails is not reported.
+// Hands a web address to the desktop's browser. When the desktop refuses it (no browser), a
+// message shows the address, so the user can still open it by hand.
+void openAddress(const QUrl& address);
+
+// Opens one of the maker's pages in the default browser, as openAddress does.
 void OpenWebPage(const QString& pageKey);
 
 // Closes every window of the program and ends the process. Closing a window from inside it

@@ -58,6 +58,8 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(options.defaultSuffix);
+        // The type list shows the description alone, without the pattern behind it.
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         // Qt's own dialog takes a name in a folder that does not exist, or one that cannot be
         // written; say so and ask again, as the desktop's dialogs do.
         while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
@@ -73,7 +75,7 @@ public:
             if (problem.isEmpty())
                 return chosen;
             QMessageBox::warning(
-                &dialog, options.title,
+                &dialog, kProgramTitle,
                 problem.arg(QDir::toNativeSeparators(folder.isDir() ? chosen : folder.filePath())));
         }
         return {};

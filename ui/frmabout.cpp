@@ -4,6 +4,7 @@
 #include "platform/modhelp.h"
 #include "platform/platform.h"
 #include "ui/controls.h"
+#include "ui/keyboard.h"
 #include "ui/linklabel.h"
 #include "ui/picturebox.h"
 #include "ui/twips.h"
@@ -80,6 +81,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     setTabOrder(cmdOK, picIcon);
+    keys::linksAfter(picIcon);
+    keys::enterPressesFocusedButton(this);
     cmdOK->setFocus();
 }
 

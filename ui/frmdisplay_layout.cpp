@@ -3,6 +3,7 @@
 
 #include "ui/controls.h"
 #include "ui/focusring.h"
+#include "ui/keyboard.h"
 #include "ui/linklabel.h"
 #include "ui/picturebox.h"
 #include "ui/tabcontrol.h"
@@ -180,6 +181,8 @@ void frmDisplay::buildLayout() {
         setTabOrder(previous, next);
         previous = next;
     }
+    keys::linksAfter(previous);
+    keys::enterPressesFocusedButton(this);
 }
 
 void frmDisplay::buildMenus() {

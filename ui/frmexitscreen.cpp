@@ -99,7 +99,7 @@ void frmExitScreen::cmdSubmit_Click() {
         if (value.isEmpty() || value == placeholderOf(field))
             return refuse(QString::fromLatin1(message));
     }
-    orv::platform().openUrl(orv::referralAddress(values));
+    orv::openAddress(orv::referralAddress(values));
 }
 
 void frmExitScreen::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include "platform/modhelp.h"
 #include "ui/controls.h"
 #include "ui/focusring.h"
+#include "ui/keyboard.h"
 #include "ui/linklabel.h"
 #include "ui/twips.h"
 #include "ui/windowmanager.h"
@@ -79,6 +80,7 @@ frmExitScreen::frmExitScreen(QWidget* parent) : QWidget(parent) {
     picExitScreenIcon_->setAlignment(Qt::AlignCenter);
     picExitScreenIcon_->setFocusPolicy(Qt::TabFocus);
     orv::style::markFocus(picExitScreenIcon_);
+    picExitScreenIcon_->setAccessibleName(QStringLiteral("Program icon"));
 
     lblExitScreenCaption_ = new QLabel(this);
     lblExitScreenCaption_->setObjectName(QStringLiteral("lblExitScreenCaption"));
@@ -132,6 +134,8 @@ frmExitScreen::frmExitScreen(QWidget* parent) : QWidget(parent) {
     setTabOrder(txtEmail_, txtFriendEmail_);
     setTabOrder(txtFriendEmail_, txtFriendName_);
     setTabOrder(txtFriendName_, txtMessage_);
+    orv::keys::linksAfter(txtMessage_);
+    orv::keys::enterPressesFocusedButton(this);
     cmdClose_->setFocus();
 
     orv::windows().track(this);
@@ -168,6 +172,13 @@ void frmExitScreen::buildReferFrame() {
     txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage_->setTabChangesFocus(true);
     setTextOf(txtMessage_, QStringLiteral("Your Message\r\n"));
+
+    // Named by what they hold: the frame's caption would otherwise name all five alike.
+    txtName_->setAccessibleName(QStringLiteral("Your name"));
+    txtEmail_->setAccessibleName(QStringLiteral("Your email address"));
+    txtFriendName_->setAccessibleName(QStringLiteral("Friend's name"));
+    txtFriendEmail_->setAccessibleName(QStringLiteral("Friend's email address"));
+    txtMessage_->setAccessibleName(QStringLiteral("Your message"));
 
     for (QWidget* field :
          {static_cast<QWidget*>(txtName_), static_cast<QWidget*>(txtEmail_),

@@ -11,6 +11,7 @@
 #include "ui/windowmanager.h"
 #include "ui/windowstyle.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,6 +20,32 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+// Knows, until the events of the moment are handled, that a list's popup has just closed.
+class OpenListWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+    void watch(QComboBox* list) { list->view()->parentWidget()->installEventFilter(this); }
+    bool justClosed() const { return justClosed_; }
+
+protected:
+    bool eventFilter(QObject* /*popup*/, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !justClosed_) {
+            justClosed_ = true;
+            QTimer::singleShot(0, this, [this] { justClosed_ = false; });
+        }
+        return false;
+    }
+
+private:
+    bool justClosed_ = false;
+};
+
+} // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
@@ -30,9 +57,23 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     orv::style::fixClientSize(this, orv::twipRect(0, 0, 7335, 4695).size());
 
     txtName_->installEventFilter(this);
-    // Generate is also the window's cancel button: Escape runs it wherever the focus is.
+    // Generate is also the window's cancel button: Escape runs it wherever the focus is, except
+    // that an open date list takes Escape to close itself and nothing more. Depending on the
+    // desktop the list closes before or after the window's Escape comes round, so both count.
+    auto* lists = new OpenListWatch(this);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, cmdStavemancy_, &QPushButton::click);
+    connect(escape, &QShortcut::activated, this, [this, lists] {
+        for (QComboBox* list : {cmbDate_, cmbMonth_, cmbYear_}) {
+            if (list->view()->isVisible()) {
+                list->hidePopup();
+                return;
+            }
+        }
+        if (!lists->justClosed())
+            cmdStavemancy_->click();
+    });
+    for (QComboBox* list : {cmbDate_, cmbMonth_, cmbYear_})
+        lists->watch(list);
 
     orv::windows().track(this);
     Form_Load();
@@ -42,7 +83,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 frmMain::~frmMain() = default;
 
 void frmMain::bringOfferForward(bool coBrand) {
-    (coBrand ? lblCobrand_ : lblFullBrand_)->raise();
+    LinkLabel* front = coBrand ? lblCobrand_ : lblFullBrand_;
+    LinkLabel* behind = coBrand ? lblFullBrand_ : lblCobrand_;
+    front->raise();
+    // Only the offer in sight is in the keyboard order.
+    front->setFocusPolicy(Qt::TabFocus);
+    behind->setFocusPolicy(Qt::NoFocus);
 }
 
 void frmMain::Form_Load() {

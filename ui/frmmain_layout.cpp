@@ -3,6 +3,7 @@
 
 #include "ui/controls.h"
 #include "ui/focusring.h"
+#include "ui/keyboard.h"
 #include "ui/linklabel.h"
 #include "ui/twips.h"
 #include "ui/windowparts.h"
@@ -94,17 +95,30 @@ void frmMain::buildLayout() {
         {"Label5", "Month", 3000, 720, underlined},     {"Label6", "Year", 4560, 720, underlined},
         {"Label3", "Date Of Birth:-", 120, 1080, bold},
     };
-    for (const auto& caption : captions) {
-        c::label(frame3, {.name = caption.name,
-                          .text = QString::fromLatin1(caption.text),
-                          .at = twipPoint(caption.left, caption.top),
-                          .font = caption.font});
+    QLabel* made[std::size(captions)] = {};
+    for (std::size_t i = 0; i < std::size(captions); ++i) {
+        made[i] = c::label(frame3, {.name = captions[i].name,
+                                    .text = QString::fromLatin1(captions[i].text),
+                                    .at = twipPoint(captions[i].left, captions[i].top),
+                                    .font = captions[i].font});
     }
     txtName_ = new QLineEdit(frame3);
     styleInput(txtName_, "txtName", twipRect(1680, 240, 3615, 375));
     cmbDate_ = dateList(frame3, "cmbDate", twipRect(1680, 960, 735, 315));
     cmbMonth_ = dateList(frame3, "cmbMonth", twipRect(2520, 960, 1575, 315));
     cmbYear_ = dateList(frame3, "cmbYear", twipRect(4200, 960, 1095, 315));
+    // What a screen reader calls each input. Some desktops take a list's name from the caption
+    // that labels it, so the captions above the inputs carry the same names.
+    const std::pair<QWidget*, const char*> spoken[] = {{txtName_, "Your name"},
+                                                       {cmbDate_, "Day of birth"},
+                                                       {cmbMonth_, "Month of birth"},
+                                                       {cmbYear_, "Year of birth"}};
+    for (std::size_t i = 0; i < std::size(spoken); ++i) {
+        const QString name = QString::fromLatin1(spoken[i].second);
+        spoken[i].first->setAccessibleName(name);
+        made[i]->setBuddy(spoken[i].first);
+        made[i]->setAccessibleName(name);
+    }
 
     cmdStavemancy_ = c::button(client, {.name = "cmdStavemancy",
                                         .text = QStringLiteral("Generate My &Orvalin Reading"),
@@ -113,8 +127,6 @@ void frmMain::buildLayout() {
                                   .text = QStringLiteral("&Exit"),
                                   .box = twipRect(5100, 3195, 2220, 585)});
     // Enter presses the button that has the focus; elsewhere it runs Generate (keyPressEvent).
-    for (QPushButton* b : {cmdStavemancy_, cmdOpen_, cmdExit_})
-        b->setAutoDefault(true);
     cmdStavemancy_->setDefault(true);
 
     QWidget* frame5 = c::panel(client, "Frame5", twipRect(0, 3840, 7335, 855), s::kLightOrange);
@@ -134,6 +146,8 @@ void frmMain::buildLayout() {
     setTabOrder(cmbYear_, cmdStavemancy_);
     setTabOrder(cmdStavemancy_, cmdOpen_);
     setTabOrder(cmdOpen_, cmdExit_);
+    keys::linksAfter(cmdExit_);
+    keys::enterPressesFocusedButton(this);
 }
 
 void frmMain::buildMenus() {

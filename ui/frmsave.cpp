@@ -7,10 +7,12 @@
 #include "platform/platform.h"
 #include "ui/controls.h"
 #include "ui/focusring.h"
+#include "ui/keyboard.h"
 #include "ui/linklabel.h"
 #include "ui/modrtb.h"
 #include "ui/offertexts.h"
 #include "ui/reportcomposer.h"
+#include "ui/reportkeys.h"
 #include "ui/reportprint.h"
 #include "ui/twips.h"
 #include "ui/windowmanager.h"
@@ -103,6 +105,10 @@ void frmSave::buildControls() {
 
     setTabOrder(RTB, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);
+    orv::keys::linksAfter(cmdSave);
+    orv::keys::enterPressesFocusedButton(this);
+    orv::setUpReportKeys(this, RTB);
+    RTB->setAccessibleName(QStringLiteral("Reading report"));
     RTB->setFocus();
 }
 
@@ -117,6 +123,8 @@ void frmSave::Form_Load() {
     orv::HookRichTextLinks(RTB, this);
     orv::composeReport(
         RTB, orv::readReportSources(orv::windows().readingWindow(), orv::windows().mainWindow()));
+    // The composed report is where editing starts: undo takes back only what the user typed.
+    RTB->document()->clearUndoRedoStacks();
     RTB->moveCursor(QTextCursor::Start);
 }
 

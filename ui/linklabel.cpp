@@ -3,14 +3,79 @@
 #include "ui/focusring.h"
 #include "ui/windowstyle.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace {
+
+// What a screen reader sees of a link label: a link named by its text, with a press action.
+// One that lies under another control (the offer not brought forward) is reported hidden.
+class LinkLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit LinkLabelAccessible(LinkLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        if (covered()) {
+            state.invisible = true;
+            state.focusable = false;
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        // Later, as a button's press is: whatever the link opens (a message) must not hold up
+        // the assistive technology waiting for the action to return.
+        if (action == pressAction())
+            QMetaObject::invokeMethod(label(), &LinkLabel::activate, Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    LinkLabel* label() const { return static_cast<LinkLabel*>(widget()); }
+
+    bool covered() const {
+        const QWidget* parent = widget()->parentWidget();
+        return parent && widget()->isVisible() &&
+               parent->childAt(widget()->geometry().center()) != widget();
+    }
+};
+
+QAccessibleInterface* linkLabelAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("LinkLabel") && object && object->isWidgetType())
+        return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 LinkLabel::LinkLabel(const QString& text, qreal points, QWidget* parent) : QLabel(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(linkLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setTextFormat(Qt::PlainText);
     setText(text);
     setFont(orv::style::verdana(points, true, true));
     setCursor(Qt::PointingHandCursor);
     orv::style::markFocus(this);
+    // Reached with Tab only: a click follows the link without moving the focus.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
@@ -26,4 +91,22 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (click)
         emit clicked();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            if (!event->isAutoRepeat())
+                emit clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
 }

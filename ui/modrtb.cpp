@@ -1,5 +1,6 @@
 #include "ui/modrtb.h"
 
+#include "platform/modhelp.h"
 #include "platform/platform.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -69,7 +70,7 @@ protected:
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton) {
                 if (const auto url = linkAt(mouse->position().toPoint()))
-                    platform().openUrl(*url);
+                    openAddress(*url);
             }
         }
         // The box goes on to handle the event as usual, the link press included.

@@ -2,11 +2,17 @@
 
 #include "ui/modrtb.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextFrame>
+
+#include <memory>
 
 namespace orv {
 
@@ -14,17 +20,28 @@ void printRichText(const QTextEdit* box, QPrinter& printer) {
     // The box's selection alone decides; whatever range the dialog offered is not a page range.
     printer.setPrintRange(QPrinter::AllPages);
     const QTextCursor selection = box->textCursor();
-    if (!selection.hasSelection()) {
-        box->document()->print(&printer);
-        return;
+    std::unique_ptr<QTextDocument> copy;
+    if (selection.hasSelection()) {
+        copy = std::make_unique<QTextDocument>();
+        copy->setDefaultFont(box->document()->defaultFont());
+        QTextCursor(copy.get()).insertFragment(selection.selection());
+    } else {
+        copy.reset(box->document()->clone());
     }
-    QTextDocument part;
-    part.setDefaultFont(box->document()->defaultFont());
-    QTextCursor(&part).insertFragment(selection.selection());
-    // The addresses print as they are shown: as links.
+    // The addresses print as they are shown: as links. Marked before the layout below, which
+    // then lays out the whole copy at once.
     if (hookedRichText() == box)
-        markWebAddresses(&part, box->palette().color(QPalette::Link));
-    part.print(&printer);
+        markWebAddresses(copy.get(), box->palette().color(QPalette::Link));
+    // Laid out for the printer's page at its resolution, inside a 2 cm margin. A document with
+    // a page size of its own prints as it is laid out, with nothing added: no page numbers.
+    copy->documentLayout()->setPaintDevice(&printer);
+    // Frame measures stay in screen units; the layout scales them to the printer.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setMargin(2 / 2.54 * (screen ? screen->logicalDotsPerInchY() : 96));
+    copy->rootFrame()->setFrameFormat(frame);
+    copy->setPageSize(QSizeF(printer.width(), printer.height()));
+    copy->print(&printer);
 }
 
 } // namespace orv

@@ -6,7 +6,8 @@ class QTextEdit;
 namespace orv {
 
 // Prints what is selected in the box, or the whole box when nothing is, with its fonts, bold
-// and colours, laid out and paginated for the printer's page.
+// and colours and its links' look, laid out and paginated for the printer's page; nothing is
+// added to the pages, no page numbers either.
 void printRichText(const QTextEdit* box, QPrinter& printer);
 
 } // namespace orv

@@ -40,6 +40,8 @@ Offers offers(QWidget* band, QRect place, Qt::Alignment alignment) {
                                             .alignment = alignment});
     for (LinkLabel* label : {made.lblCobrand, made.lblFullBrand})
         s::setBackground(label, s::buttonFace());
+    // The one underneath cannot be seen, so the keyboard does not stop on it either.
+    made.lblCobrand->setFocusPolicy(Qt::NoFocus);
     linkPages({{made.lblCobrand, "co-brand"}, {made.lblFullBrand, "fully-branded"}});
     return made;
 }

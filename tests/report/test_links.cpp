@@ -119,6 +119,15 @@ TEST_F(HookedBox, ATypedAddressBecomesALinkThatALeftPressOpens) {
     EXPECT_EQ(desktop.openedUrls.size(), 2);
 }
 
+TEST_F(HookedBox, AnAddressNoBrowserTakesIsShownInAMessage) {
+    desktop.browserRefuses = true;
+    type(QStringLiteral("visit www.example.com/a b"));
+    press(Qt::LeftButton, pointAt(positionOf(QStringLiteral("example"))));
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("https://www.example.com/a\n")));
+    EXPECT_EQ(desktop.messages[0].caption, QStringLiteral("Kestra Orvalin"));
+}
+
 TEST_F(HookedBox, NothingButALeftPressOnALinkOpensAnything) {
     type(QStringLiteral("go https://example.org/page"));
     const QPoint onLink = pointAt(positionOf(QStringLiteral("example")));

@@ -32,20 +32,19 @@ int pageCount(const QString& pdf) {
     return at < 0 ? 0 : info.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
 }
 
-// The printed text, page after page, each page's number at its foot taken off; joined up it
-// compares like the box's own text (the font's ligatures spelled out).
+// The printed text, page after page; joined up it compares like the box's own text (the font's
+// ligatures spelled out). Nothing is added to a page: no page number at its foot.
 QString printedText(const QString& pdf) {
     QString all;
     const int pages = pageCount(pdf);
     for (int page = 1; page <= pages; ++page) {
         const QString number = QString::number(page);
-        QString text = poppler(QStringLiteral("pdftotext"),
-                               {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf,
-                                QStringLiteral("-")})
-                           .normalized(QString::NormalizationForm_KC)
-                           .simplified();
-        EXPECT_TRUE(text.endsWith(QLatin1Char(' ') + number)) << "page " << page;
-        text.chop(number.size() + 1);
+        const QString text = poppler(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                      pdf, QStringLiteral("-")})
+                                 .normalized(QString::NormalizationForm_KC)
+                                 .simplified();
+        EXPECT_FALSE(text.endsWith(QLatin1Char(' ') + number)) << "page " << page << " is numbered";
         all += (all.isEmpty() ? QString() : QStringLiteral(" ")) + text;
     }
     return all;

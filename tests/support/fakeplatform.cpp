@@ -28,7 +28,7 @@ orv::MessageAnswer FakePlatform::showMessage(QWidget*, const QString& text, orv:
 
 bool FakePlatform::openUrl(const QUrl& url) {
     openedUrls.append(url);
-    return true;
+    return !browserRefuses;
 }
 
 QString FakePlatform::getOpenFileName(QWidget*, const orv::FileDialogOptions& options) {

@@ -33,7 +33,8 @@ public:
     // Path of the PDF a print goes to; empty means the print dialog is cancelled.
     QString printToPdf;
     QDate today{2026, 12, 13};
-    QQueue<int> randomValues; // when empty, the lowest value is returned
+    QQueue<int> randomValues;    // when empty, the lowest value is returned
+    bool browserRefuses = false; // the desktop cannot open addresses (no browser)
     // Runs while a message is "on screen", e.g. to look at the window state at that moment.
     std::function<void(const Message&)> onMessage;
 

@@ -122,6 +122,31 @@ TEST_F(Links, ClickingALinkTwiceOpensItTwice) {
     EXPECT_EQ(fake.openedUrls.size(), 2);
 }
 
+// Without a browser every way to a web page says so and shows the address it was to open.
+TEST_F(Links, AnAddressTheDesktopRefusesIsShownInAMessage) {
+    fake.browserRefuses = true;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"https://www.kestraorvalin.com/orvalin.php?page=home-page",
+         [this] { clickLabel(main, "Label61"); }},
+        {"https://www.kestraorvalin.com/orvalin.php?page=donate",
+         [this] { action(main, "mnuDonate")->trigger(); }},
+    };
+    for (const auto& [address, open] : ways) {
+        fake.messages.clear();
+        open();
+        ASSERT_EQ(fake.messages.size(), 1) << address;
+        EXPECT_TRUE(fake.messages[0].text.contains(
+            QLatin1Char('\n') + QString::fromLatin1(address) + QLatin1Char('\n')))
+            << fake.messages[0].text.toStdString();
+        EXPECT_EQ(fake.messages[0].caption, QStringLiteral("Kestra Orvalin"));
+        EXPECT_TRUE(main->isVisible());
+    }
+    fake.browserRefuses = false;
+    fake.messages.clear();
+    clickLabel(main, "Label61");
+    EXPECT_TRUE(fake.messages.isEmpty()) << "a page the desktop opens needs no message";
+}
+
 class AboutBox : public MainWindowTest {};
 
 TEST_F(AboutBox, IsModalOverTheWindowThatOpenedIt) {

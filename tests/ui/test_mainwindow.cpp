@@ -132,15 +132,15 @@ TEST_F(MainWindow, ListsOpenOnTheFirstDayMonthAndYear) {
     EXPECT_TRUE(txtName()->text().isEmpty());
 }
 
-TEST_F(MainWindow, FocusStartsInTheNameAndTabWalksTheInputsThenTheButtons) {
+TEST_F(MainWindow, FocusStartsInTheNameAndTabWalksTheInputsThenTheButtonsThenTheLinks) {
     EXPECT_EQ(QApplication::focusWidget(), txtName());
     QStringList visited;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 9; ++i) {
         visited.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited, (QStringList{"txtName", "cmbDate", "cmbMonth", "cmbYear", "cmdStavemancy",
-                                    "cmdOpen", "cmdExit"}));
+                                    "cmdOpen", "cmdExit", "Label61", "lblFullBrand"}));
     EXPECT_EQ(QApplication::focusWidget(), txtName()) << "Tab wraps round to the name";
     EXPECT_TRUE(fake.messages.isEmpty()) << "Tab is not a typed character";
 }
