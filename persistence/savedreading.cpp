@@ -104,13 +104,15 @@ ReadResult readSavedReading(const QString& path, const ReadLimits& limits) {
         result.error = QStringLiteral("It is not an ordinary file.");
         return result;
     }
+    // Read in large pieces straight from the file; a buffer of the file object's own on top
+    // would only copy them once more.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         result.error = file.errorString();
         return result;
     }
     LineCollector collector(limits.valueBytes);
-    std::array<char, kMaxChunkBytes> buffer{};
+    std::array<char, kMaxChunkBytes> buffer; // filled by each read, so left uninitialised
     const qint64 chunk = qBound(qsizetype(1), limits.chunkBytes, kMaxChunkBytes);
     qint64 scanned = 0;
     while (scanned < limits.scannedBytes) {

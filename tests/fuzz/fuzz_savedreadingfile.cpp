@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fileForRuns();
     {
         QFile file(path);
-        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the input can be written");
+        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered),
+                "the input can be written");
         require(file.write(content) == content.size(), "the whole input is written");
     }
     const orv::ReadResult read = orv::readSavedReading(path, limits);
