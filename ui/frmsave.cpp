@@ -11,6 +11,7 @@
 #include "ui/offertexts.h"
 #include "ui/reportcomposer.h"
 #include "ui/reportprint.h"
+#include "ui/reporttextbox.h"
 #include "ui/twips.h"
 #include "ui/windowmanager.h"
 #include "ui/windowparts.h"
@@ -63,7 +64,7 @@ void frmSave::buildControls() {
                         QStringLiteral(" Now"),
                     twipRect(1620, 180, 4470, 195));
 
-    RTB = new QTextEdit(this);
+    RTB = new ReportTextBox(this);
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setGeometry(twipRect(0, 390, 7665, 6135));
     RTB->setAcceptRichText(true);
