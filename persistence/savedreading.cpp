@@ -37,6 +37,8 @@ public:
             startedLine_ = true;
             if (current_.size() < maxValueBytes_)
                 current_.append(c);
+            else
+                cut_ = true;
         }
         return true;
     }
@@ -49,6 +51,7 @@ public:
         for (int i = 0; i < count_; ++i)
             *fields[i] = DecodeText(fromCp1252Bytes(lines_[std::size_t(i)]));
         values.linesRead = count_;
+        values.cut = cut_;
         return values;
     }
 
@@ -65,6 +68,7 @@ private:
     int count_ = 0;
     bool startedLine_ = false;
     bool skipLineFeed_ = false;
+    bool cut_ = false;
 };
 
 } // namespace

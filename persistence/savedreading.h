@@ -14,6 +14,7 @@ struct SavedReadingValues {
     QString month;
     QString year;
     int linesRead = 0;
+    bool cut = false; // a value was longer than the reader keeps, so it is not whole
 };
 
 struct ReadResult {

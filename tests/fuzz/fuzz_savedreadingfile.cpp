@@ -51,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(read.values.name == expected.name && read.values.date == expected.date &&
                 read.values.month == expected.month && read.values.year == expected.year,
             "same values as in memory");
+    require(read.values.cut == expected.cut, "a cut value is told as in memory");
     return 0;
 }
