@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -58,10 +59,11 @@ void removePictures(QTextDocument& document) {
         }
     }
     // From the end, so the positions still to come stay where they were.
+    std::reverse(pictures.begin(), pictures.end());
     QTextCursor cursor(&document);
-    for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) {
-        cursor.setPosition(it->first);
-        cursor.setPosition(it->first + it->second, QTextCursor::KeepAnchor);
+    for (const auto& [position, length] : pictures) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
 }
