@@ -13,6 +13,9 @@ struct Parser {
     QCommandLineOption version = parser.addVersionOption();
 
     Parser() {
+        // "-x.orv" is one unknown option, not the letters x . o r v, of which v would ask
+        // for the version.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(
             QStringLiteral("A reading pairing the rune stones with the tarot cards, from a name "
                            "and a date of birth."));
@@ -27,6 +30,15 @@ QString programName() {
     return name.isEmpty() ? QStringLiteral("kestra-orvalin") : name;
 }
 
+QString usageLine() {
+    return QStringLiteral("Usage: %1 [options] [reading]").arg(programName());
+}
+
+// A mistake on the line is told with the usage that would have been right.
+CommandLine error(const QString& what) {
+    return {CommandLine::Action::Error, {}, what + QLatin1Char('\n') + usageLine()};
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -38,12 +50,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (p.parser.isSet(p.version))
         return {CommandLine::Action::Version, {}, {}};
     if (!parsed)
-        return {CommandLine::Action::Error, {}, p.parser.errorText()};
+        return error(p.parser.errorText());
     const QStringList positional = p.parser.positionalArguments();
     if (positional.size() > 1)
-        return {CommandLine::Action::Error,
-                {},
-                QStringLiteral("Only one saved reading can be opened at a time.")};
+        return error(QStringLiteral("Only one saved reading can be opened at a time."));
     CommandLine line;
     if (!positional.isEmpty() && !positional.constFirst().isEmpty())
         line.readingPath = QFileInfo(positional.constFirst()).absoluteFilePath();
@@ -55,8 +65,7 @@ QString helpText() {
     QString text = p.parser.helpText();
     // The usage line names the program as the user knows it, however it was started.
     const qsizetype end = text.indexOf(QLatin1Char('\n'));
-    return QStringLiteral("Usage: %1 [options] [reading]").arg(programName()) +
-           (end < 0 ? QString() : text.mid(end));
+    return usageLine() + (end < 0 ? QString() : text.mid(end));
 }
 
 QString versionText() {

@@ -1,24 +1,23 @@
 #include "persistence/savedreading.h"
 
 #include "persistence/codepage.h"
+#include "persistence/filereplace.h"
 #include "persistence/scrambler.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 
 namespace orv {
 namespace {
 
-// A real saved reading is a few dozen bytes; these bounds keep a huge or endless file from
-// eating memory or time while still reading every value "as far as it goes".
-constexpr qsizetype kMaxValueBytes = 1 << 20;
-constexpr qint64 kMaxScannedBytes = qint64(64) << 20;
+constexpr qsizetype kMaxChunkBytes = 64 * 1024;
 
 class LineCollector {
 public:
+    explicit LineCollector(qsizetype maxValueBytes) : maxValueBytes_(maxValueBytes) {}
+
     // Feeds bytes; returns false once four lines are complete.
     bool feed(const char* data, qsizetype size) {
         for (qsizetype i = 0; i < size; ++i) {
@@ -36,8 +35,10 @@ public:
                 continue;
             }
             startedLine_ = true;
-            if (current_.size() < kMaxValueBytes)
+            if (current_.size() < maxValueBytes_)
                 current_.append(c);
+            else
+                cut_ = true;
         }
         return true;
     }
@@ -50,6 +51,7 @@ public:
         for (int i = 0; i < count_; ++i)
             *fields[i] = DecodeText(fromCp1252Bytes(lines_[std::size_t(i)]));
         values.linesRead = count_;
+        values.cut = cut_;
         return values;
     }
 
@@ -60,11 +62,13 @@ private:
         startedLine_ = false;
     }
 
+    qsizetype maxValueBytes_;
     std::array<QByteArray, 4> lines_;
     QByteArray current_;
     int count_ = 0;
     bool startedLine_ = false;
     bool skipLineFeed_ = false;
+    bool cut_ = false;
 };
 
 } // namespace
@@ -79,8 +83,8 @@ QByteArray composeSavedReading(const QString& name, qint16 date, const QString& 
     return bytes;
 }
 
-SavedReadingValues parseSavedReading(const QByteArray& bytes) {
-    LineCollector collector;
+SavedReadingValues parseSavedReading(const QByteArray& bytes, qsizetype maxValueBytes) {
+    LineCollector collector(maxValueBytes);
     collector.feed(bytes.constData(), bytes.size());
     return collector.finish();
 }
@@ -89,21 +93,10 @@ QString writeSavedReading(const QString& path, const QString& name, qint16 date,
                           const QString& month, qint16 year) {
     if (const QString reason = unsavableNameReason(name); !reason.isEmpty())
         return reason;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = composeSavedReading(name, date, month, year);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return replaceFileContents(path, composeSavedReading(name, date, month, year));
 }
 
-ReadResult readSavedReading(const QString& path) {
+ReadResult readSavedReading(const QString& path, const ReadLimits& limits) {
     ReadResult result;
     const QFileInfo info(path);
     if (info.isDir()) {
@@ -115,16 +108,19 @@ ReadResult readSavedReading(const QString& path) {
         result.error = QStringLiteral("It is not an ordinary file.");
         return result;
     }
+    // Read in large pieces straight from the file; a buffer of the file object's own on top
+    // would only copy them once more.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         result.error = file.errorString();
         return result;
     }
-    LineCollector collector;
-    std::array<char, 64 * 1024> buffer{};
+    LineCollector collector(limits.valueBytes);
+    std::array<char, kMaxChunkBytes> buffer; // filled by each read, so left uninitialised
+    const qint64 chunk = qBound(qsizetype(1), limits.chunkBytes, kMaxChunkBytes);
     qint64 scanned = 0;
-    while (scanned < kMaxScannedBytes) {
-        const qint64 n = file.read(buffer.data(), qint64(buffer.size()));
+    while (scanned < limits.scannedBytes) {
+        const qint64 n = file.read(buffer.data(), chunk);
         if (n < 0) {
             result.error = file.errorString();
             break;

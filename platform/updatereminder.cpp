@@ -66,7 +66,8 @@ void UpdateReminder() {
     };
 
     // First start, or a value that no longer reads as a date: start counting from today, so
-    // a damaged value cannot silence the reminder for good.
+    // a damaged value cannot silence the reminder for good. Where the store takes no writes,
+    // today stands in for the damaged date in this run; it cannot be kept for the next.
     if (!last.isValid()) {
         writeToday();
         return;

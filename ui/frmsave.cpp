@@ -14,6 +14,7 @@
 #include "ui/reportcomposer.h"
 #include "ui/reportkeys.h"
 #include "ui/reportprint.h"
+#include "ui/reporttextbox.h"
 #include "ui/twips.h"
 #include "ui/windowmanager.h"
 #include "ui/windowparts.h"
@@ -66,7 +67,7 @@ void frmSave::buildControls() {
                         QStringLiteral(" Now"),
                     twipRect(1620, 180, 4470, 195));
 
-    RTB = new QTextEdit(this);
+    RTB = new ReportTextBox(this);
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setGeometry(twipRect(0, 390, 7665, 6135));
     RTB->setAcceptRichText(true);

@@ -39,10 +39,18 @@ void OpenSavedReadingFile(frmMain* mainWindow, const QString& path) {
     if (path.isEmpty() || !mainWindow)
         return;
     const ReadResult read = readSavedReading(path);
-    if (!read.ok()) {
+    // A value cut to fit would be shown, and saved again, as if it were the whole of it.
+    const int nameRoom = mainWindow->txtName()->maxLength();
+    QString reason = read.error;
+    if (reason.isEmpty() && read.values.cut)
+        reason = QStringLiteral("One of its lines is longer than a saved reading can be.");
+    else if (reason.isEmpty() && read.values.name.size() > nameRoom)
+        reason = QStringLiteral("Its name is longer than the %1 characters the name box holds.")
+                     .arg(nameRoom);
+    if (!reason.isEmpty()) {
         showMessage(mainWindow,
                     QStringLiteral("The saved reading could not be opened:\n%1\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), read.error),
+                        .arg(QDir::toNativeSeparators(path), reason),
                     MessageIcon::Critical);
         return;
     }

@@ -29,6 +29,12 @@ TEST(CommandLine, ReadsOneReadingOrAnswersOnTheTerminal) {
         {{program, QStringLiteral("ann.orv"), QStringLiteral("-h")}, Action::Help, {}},
         {{program, QStringLiteral("--bogus"), QStringLiteral("--help")}, Action::Help, {}},
         {{program, QStringLiteral("--bogus")}, Action::Error, {}},
+        // Not the letters x . o r v, of which the v would ask for the version.
+        {{program, QStringLiteral("-x.orv")}, Action::Error, {}},
+        {{program, QStringLiteral("-vx")}, Action::Error, {}},
+        {{program, QStringLiteral("--"), QStringLiteral("-x.orv")},
+         Action::Run,
+         QDir::current().filePath("-x.orv")},
         {{program, QStringLiteral("a.orv"), QStringLiteral("b.orv")}, Action::Error, {}},
     };
     for (const Case& c : cases) {
@@ -36,6 +42,12 @@ TEST(CommandLine, ReadsOneReadingOrAnswersOnTheTerminal) {
         EXPECT_EQ(line.action, c.action) << c.arguments.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(line.readingPath, c.path);
         EXPECT_EQ(line.message.isEmpty(), c.action != Action::Error);
+        // The usage line follows the mistake, with the program's name as it was started.
+        if (c.action == Action::Error) {
+            EXPECT_TRUE(line.message.contains(QStringLiteral("\nUsage: ")) &&
+                        line.message.endsWith(QStringLiteral(" [options] [reading]")))
+                << line.message.toStdString();
+        }
     }
 }
 
@@ -78,10 +90,20 @@ TEST(CommandLine, VersionAndHelpAnswerWithoutADisplay) {
 }
 
 TEST(CommandLine, AnUnknownOptionIsReportedAndNothingStarts) {
-    const ProgramRun run = runProgram({QStringLiteral("--bogus")}, true);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Unknown option 'bogus'")))
-        << run.err.toStdString();
+    struct Case {
+        QString argument;
+        QString told;
+    };
+    for (const Case& c :
+         {Case{QStringLiteral("--bogus"), QStringLiteral("Unknown option 'bogus'")},
+          Case{QStringLiteral("-x.orv"), QStringLiteral("Unknown option 'x.orv'")}}) {
+        const ProgramRun run = runProgram({c.argument}, true);
+        EXPECT_EQ(run.exitCode, 2) << c.argument.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(c.told)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("\nUsage: kestra-orvalin [options] [reading]")))
+            << run.err.toStdString();
+    }
 }
 
 } // namespace

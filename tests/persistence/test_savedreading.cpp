@@ -125,7 +125,30 @@ TEST(SavedReading, AHugeSingleLineIsReadBoundedAndQuickly) {
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.values.linesRead, 1);
     EXPECT_EQ(r.values.name.size(), 1 << 20);
+    EXPECT_TRUE(r.values.cut);
     EXPECT_TRUE(r.values.date.isEmpty());
+}
+
+TEST(SavedReading, SaysWhenAValueWasCutToTheCap) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool cut;
+    };
+    const QByteArray four = scrambled("ABCD");
+    const Case cases[] = {
+        {"every value at the cap", four + "\r\n" + four + "\r\n" + four + "\r\n" + four, false},
+        {"the last value over it", four + "\r\n" + four + "\r\n" + four + "\r\n" + four + "E",
+         true},
+        {"a first line over it, without an end", scrambled("ABCDE"), true},
+        {"a fifth line over it is never read",
+         four + "\r\n" + four + "\r\n" + four + "\r\n" + four + "\r\n" + scrambled("ABCDE"), false},
+    };
+    for (const Case& c : cases) {
+        const SavedReadingValues v = parseSavedReading(c.bytes, 4);
+        EXPECT_EQ(v.cut, c.cut) << c.what;
+        EXPECT_EQ(v.name.size(), 4) << c.what;
+    }
 }
 
 TEST(SavedReading, FoldersAndMissingFilesAreErrors) {

@@ -3,6 +3,7 @@
 #include "support/fakeplatform.h"
 #include "support/printers.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QSettings>
 
@@ -50,8 +51,31 @@ public:
     int randomBetween(int lowest, int highest) override {
         return fake.randomBetween(lowest, highest);
     }
-    std::unique_ptr<QSettings> settings() override { return fake.settings(); }
+    std::unique_ptr<QSettings> settings() override {
+        if (readOnlyStore)
+            return std::make_unique<QSettings>(fake.settingsPath(), readOnlyFormat());
+        return fake.settings();
+    }
     void quit() override { fake.quit(); }
+
+    // The store as on a read-only home folder: it reads, but no write ever lands, even for root.
+    bool readOnlyStore = false;
+
+    static QSettings::Format readOnlyFormat() {
+        static const QSettings::Format format = QSettings::registerFormat(
+            QStringLiteral("ini"),
+            [](QIODevice& device, QSettings::SettingsMap& map) {
+                const QString text = QString::fromUtf8(device.readAll());
+                for (const QString& line : text.split(QLatin1Char('\n'))) {
+                    const qsizetype equals = line.indexOf(QLatin1Char('='));
+                    if (equals > 0)
+                        map.insert(line.left(equals), line.mid(equals + 1));
+                }
+                return true;
+            },
+            [](QIODevice&, const QSettings::SettingsMap&) { return false; });
+        return format;
+    }
 };
 
 class UpdateReminderTest : public ::testing::Test {
@@ -135,6 +159,32 @@ TEST_F(UpdateReminderTest, ADamagedValueIsReplacedByToday) {
     fake.today = fake.today.addDays(15);
     orv::UpdateReminder();
     EXPECT_EQ(fake.messages.size(), 1);
+}
+
+TEST_F(UpdateReminderTest, ADamagedValueThatCannotBeRewrittenCountsAsTodayForThisRun) {
+    platform.readOnlyStore = true;
+    const QByteArray damaged = (valueKey() + QLatin1Char('=') +
+                                orv::EncodeText(QStringLiteral("not a date")) + QLatin1Char('\n'))
+                                   .toUtf8();
+    {
+        QFile file(fake.settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    {
+        const auto probe = platform.settings();
+        probe->setValue(QStringLiteral("probe"), 1);
+        probe->sync();
+        ASSERT_NE(probe->status(), QSettings::NoError) << "the store must refuse every write";
+    }
+    for (int run = 0; run < 2; ++run) {
+        orv::UpdateReminder();
+        EXPECT_TRUE(fake.messages.isEmpty()) << run;
+        EXPECT_TRUE(fake.openedUrls.isEmpty()) << run;
+    }
+    QFile file(fake.settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
 }
 
 class DefaultLocale {

@@ -44,7 +44,13 @@ QByteArray everyByteButCr() {
 
 // What the main window's name box shows after a file's first line went into it.
 QString nameFrom(const QByteArray& bytes) {
-    return orv::parseSavedReading(bytes).name.left(32767);
+    return orv::parseSavedReading(bytes).name;
+}
+
+// The one message for a file turned away for a value too long, after the file's path.
+QStringList refusal(const char* reason) {
+    return {QStringLiteral("The saved reading could not be opened:\n<file>\n\n") +
+            QString::fromLatin1(reason)};
 }
 
 const Reading kStart{QStringLiteral("START"), 15, QStringLiteral("June"), 1975};
@@ -55,6 +61,7 @@ struct BadFile {
     QStringList messages;      // what the user is told, in order
     QString date, month, year; // the lists afterwards
     bool reading;              // whether Generate went through
+    bool refused = false;      // whether the file was turned away, the name box left as it was
 };
 
 void PrintTo(const BadFile& c, std::ostream* os) {
@@ -85,9 +92,12 @@ TEST_P(OpeningAnything, NeverBreaksAndEndsAsTheRulesSay) {
     }
     EXPECT_LT(clock.elapsed(), 20000);
 
-    EXPECT_EQ(desktop.messageTexts(), c.messages);
+    QStringList told = desktop.messageTexts();
+    told.replaceInStrings(QDir::toNativeSeparators(path), QStringLiteral("<file>"));
+    EXPECT_EQ(told, c.messages);
     QWidget* main = windows.mainWindow();
-    EXPECT_EQ(main->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(), nameFrom(c.bytes));
+    EXPECT_EQ(main->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(),
+              c.refused ? kStart.name : nameFrom(c.bytes));
     EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbDate"))->currentText(), c.date);
     EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbMonth"))->currentText(), c.month);
     EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbYear"))->currentText(), c.year);
@@ -136,7 +146,27 @@ INSTANTIATE_TEST_SUITE_P(
                 true},
         BadFile{"EveryByte", everyByteButCr(), {}, k15, kJune, k1975, true},
         BadFile{"LineFeedsOnly", "ANNA\n5\nMay\n1980\n", {}, k15, kJune, k1975, true},
-        BadFile{"FiftyMegabyteLine", QByteArray(50 << 20, char(0xBE)), {}, k15, kJune, k1975, true},
+        BadFile{"FiftyMegabyteLine", QByteArray(50 << 20, char(0xBE)),
+                refusal("One of its lines is longer than a saved reading can be."), k15, kJune,
+                k1975, false, true},
+        BadFile{"NameJustFitsTheNameBox",
+                QByteArray(32767, char('A' + orv::kScrambleAddend)) + "\r\n" + line("3") +
+                    line("March") + line("2000"),
+                {},
+                QStringLiteral("3"),
+                QStringLiteral("March"),
+                QStringLiteral("2000"),
+                true},
+        BadFile{"NameLongerThanTheNameBox",
+                QByteArray(32768, char('A' + orv::kScrambleAddend)) + "\r\n" + line("3") +
+                    line("March") + line("2000"),
+                refusal("Its name is longer than the 32767 characters the name box holds."), k15,
+                kJune, k1975, false, true},
+        BadFile{"DayLineBeyondTheReadersCap",
+                line("ANNA") + QByteArray((1 << 20) + 1, char('3' + orv::kScrambleAddend)) +
+                    "\r\n" + line("March") + line("2000"),
+                refusal("One of its lines is longer than a saved reading can be."), k15, kJune,
+                k1975, false, true},
         BadFile{"BlankName",
                 line("   ") + line("3") + line("March") + line("2000"),
                 {},

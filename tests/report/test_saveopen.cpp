@@ -20,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString kCheckTheFile = QStringLiteral("Please Check The File.");
@@ -191,5 +195,28 @@ TEST_F(SaveAndOpen, AFailedSaveIsToldAndLeavesTheEarlierFileAsItWas) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("earlier.orv"), QStringLiteral("plain.txt")}));
 }
+
+#if defined(Q_OS_UNIX)
+TEST_F(SaveAndOpen, ASaveThroughSomeoneElsesLinkIsRefusedWithItsReason) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can hand a link to someone else";
+    const QString earlier = path(QStringLiteral("earlier.orv"));
+    writeAll(earlier, line("OLD") + line("1") + line("May") + line("1950"));
+    const QString planted = path(QStringLiteral("planted.orv"));
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(earlier).constData(), QFile::encodeName(planted).constData()),
+        0);
+    ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+    ReadingOnScreen windows({QStringLiteral("ANNA"), 5, QStringLiteral("April"), 1980});
+    frmSave report(windows.readingWindow());
+    desktop.saveFileNames.enqueue(planted);
+    report.cmdSave->click();
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(desktop.messages[0].text.endsWith(
+        QStringLiteral("\n\nIt is a symbolic link that belongs to another user.")))
+        << desktop.messages[0].text.toStdString();
+    EXPECT_EQ(readAll(earlier), line("OLD") + line("1") + line("May") + line("1950"));
+}
+#endif
 
 } // namespace

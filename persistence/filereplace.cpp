@@ -1,0 +1,196 @@
+#include "persistence/filereplace.h"
+
+#include <QFile>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QSaveFile>
+#endif
+
+namespace orv {
+
+#if defined(Q_OS_UNIX)
+namespace {
+
+// The number of links followed before giving up, as the system itself does.
+constexpr int kMaxLinks = 40;
+
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+QByteArray nameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+struct Target {
+    QByteArray path;
+    QString refusal;
+};
+
+// Follows the links at the chosen path to the file that is to be replaced. Someone who can
+// plant a link (in a shared folder, or in one of the user's folders that they own) could
+// otherwise aim the save at any file the user may write.
+Target resolveTarget(QByteArray path) {
+    const uid_t me = ::geteuid();
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        struct stat link {};
+        if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+            return {path, {}};
+        const QByteArray folder = folderOf(path);
+        struct stat dir {};
+        if (::stat(folder.constData(), &dir) != 0)
+            return {{}, systemReason(errno)};
+        if (link.st_uid != me)
+            return {{}, QStringLiteral("It is a symbolic link that belongs to another user.")};
+        if (dir.st_uid != me)
+            return {{},
+                    QStringLiteral("It is a symbolic link in a folder that belongs to another "
+                                   "user.")};
+        QByteArray target(qsizetype(link.st_size) + 1, '\0');
+        const ssize_t n = ::readlink(path.constData(), target.data(), std::size_t(target.size()));
+        if (n < 0)
+            return {{}, systemReason(errno)};
+        // A link that changed length since it was looked at is being changed under us.
+        if (n >= target.size())
+            return {{}, systemReason(EAGAIN)};
+        target.truncate(n);
+        path = target.startsWith('/') ? target : folder + '/' + target;
+    }
+    return {{}, systemReason(ELOOP)};
+}
+
+// The temporary file beside the target: removed unless it has taken the target's place.
+class TemporaryFile {
+public:
+    ~TemporaryFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!path_.isEmpty())
+            ::unlink(path_.constData());
+    }
+
+    // Returns an error number, or 0.
+    int create(const QByteArray& folder, mode_t mode) {
+        path_ = folder + "/.orv-XXXXXX";
+        fd_ = ::mkstemp(path_.data());
+        if (fd_ < 0) {
+            const int error = errno;
+            path_.clear();
+            return error;
+        }
+        return ::fchmod(fd_, mode) == 0 ? 0 : errno;
+    }
+
+    int writeAll(const QByteArray& bytes) {
+        const char* data = bytes.constData();
+        std::size_t left = std::size_t(bytes.size());
+        while (left > 0) {
+            const ssize_t n = ::write(fd_, data, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return errno;
+            // A write that takes nothing and names no error would loop for ever.
+            if (n == 0)
+                return EIO;
+            data += n;
+            left -= std::size_t(n);
+        }
+        return 0;
+    }
+
+    // Errors that a delayed write (a quota on a network disk, a failing disk) reports only
+    // here are caught before the file is put in place.
+    int flushAndClose() {
+        const bool synced = ::fsync(fd_) == 0 || errno == EINVAL;
+        const int syncError = synced ? 0 : errno;
+        const int closed = ::close(fd_);
+        const int closeError = closed == 0 ? 0 : errno;
+        fd_ = -1;
+        return syncError ? syncError : closeError;
+    }
+
+    int moveTo(const QByteArray& target) {
+        if (::rename(path_.constData(), target.constData()) != 0)
+            return errno;
+        path_.clear();
+        return 0;
+    }
+
+private:
+    int fd_ = -1;
+    QByteArray path_;
+};
+
+mode_t newFileMode(const QByteArray& target) {
+    struct stat existing {};
+    if (::stat(target.constData(), &existing) == 0)
+        return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+QString replaceFileContents(const QString& path, const QByteArray& bytes) {
+    const Target target = resolveTarget(QFile::encodeName(path));
+    if (!target.refusal.isEmpty())
+        return target.refusal;
+    if (nameOf(target.path).isEmpty())
+        return systemReason(EISDIR);
+    TemporaryFile temporary;
+    int error = temporary.create(folderOf(target.path), newFileMode(target.path));
+    if (!error)
+        error = temporary.writeAll(bytes);
+    if (!error)
+        error = temporary.flushAndClose();
+    if (!error)
+        error = temporary.moveTo(target.path);
+    if (error)
+        return systemReason(error);
+    // The new name is on the disk only once the folder is; a failure here no longer
+    // endangers the earlier file, so it is not reported.
+    const QByteArray folder = folderOf(target.path);
+    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
+#else
+
+QString replaceFileContents(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // The save file's own commit ignores a failed flush, so both are checked here first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        QString reason = file.errorString();
+        if (reason.isEmpty())
+            reason = QStringLiteral("The file could not be written completely.");
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+#endif
+
+} // namespace orv
