@@ -135,6 +135,86 @@ private:
     QByteArray path_;
 };
 
+int writeAt(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    std::size_t left = std::size_t(bytes.size());
+    off_t offset = 0;
+    while (left > 0) {
+        const ssize_t n = ::pwrite(fd, data, left, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        data += n;
+        offset += n;
+        left -= std::size_t(n);
+    }
+    return 0;
+}
+
+int readWhole(int fd, off_t size, QByteArray& into) {
+    into = QByteArray(qsizetype(size), '\0');
+    qsizetype done = 0;
+    while (done < into.size()) {
+        const ssize_t n = ::pread(fd, into.data() + done, std::size_t(into.size() - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    into.truncate(done);
+    return 0;
+}
+
+// Writes new bytes over the existing file at target itself. Used only where the folder takes
+// no new file but the file may be written, as an editor would; the earlier bytes are held in
+// memory and put back when any step fails, since no temporary copy can keep them safe.
+int overwriteInPlace(const QByteArray& target, const QByteArray& bytes) {
+    // Saved readings are tiny; anything this large is not one worth holding in memory.
+    constexpr off_t kLargestKept = 16 * 1024 * 1024;
+    const int fd = ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return errno;
+    struct stat file {};
+    int error = ::fstat(fd, &file) == 0 ? 0 : errno;
+    if (!error && !S_ISREG(file.st_mode))
+        error = EISDIR;
+    if (!error && file.st_size > kLargestKept)
+        error = EFBIG;
+    QByteArray earlier;
+    if (!error)
+        error = readWhole(fd, file.st_size, earlier);
+    if (error) {
+        ::close(fd);
+        return error;
+    }
+    error = writeAt(fd, bytes);
+    if (!error && ::ftruncate(fd, off_t(bytes.size())) != 0)
+        error = errno;
+    if (!error && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    if (error) {
+        writeAt(fd, earlier);
+        ::ftruncate(fd, off_t(earlier.size()));
+        ::fsync(fd);
+    }
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    return error;
+}
+
+// True when the folder refused a new file although the file to replace is there to write.
+bool folderRefusesButFileExists(int error, const QByteArray& target) {
+    struct stat file {};
+    return (error == EACCES || error == EPERM) && ::lstat(target.constData(), &file) == 0 &&
+           S_ISREG(file.st_mode);
+}
+
 mode_t newFileMode(const QByteArray& target) {
     struct stat existing {};
     if (::stat(target.constData(), &existing) == 0)
@@ -154,6 +234,10 @@ QString replaceFileContents(const QString& path, const QByteArray& bytes) {
         return systemReason(EISDIR);
     TemporaryFile temporary;
     int error = temporary.create(folderOf(target.path), newFileMode(target.path));
+    if (folderRefusesButFileExists(error, target.path)) {
+        const int inPlace = overwriteInPlace(target.path, bytes);
+        return inPlace ? systemReason(inPlace) : QString();
+    }
     if (!error)
         error = temporary.writeAll(bytes);
     if (!error)

@@ -11,6 +11,9 @@ namespace orv {
 //
 // A symbolic link at path is followed only when the link and the folder it lies in belong to
 // the user; a link planted by someone else is refused rather than written through.
+//
+// In a folder that takes no new file, an existing file the user may write is written in place,
+// and put back as it was if that fails.
 QString replaceFileContents(const QString& path, const QByteArray& bytes);
 
 } // namespace orv
