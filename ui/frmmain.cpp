@@ -226,6 +226,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Backtab:
     case Qt::Key_Escape:
     case Qt::Key_Delete:
+    // The desktop sends Enter with the text "\r", which is no name character but Generate.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         return false;
     default:
         break;
