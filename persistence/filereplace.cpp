@@ -72,6 +72,27 @@ Target resolveTarget(QByteArray path) {
     return {{}, systemReason(ELOOP)};
 }
 
+// Returns an error number, or 0.
+int writeAt(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    std::size_t left = std::size_t(bytes.size());
+    off_t offset = 0;
+    while (left > 0) {
+        const ssize_t n = ::pwrite(fd, data, left, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        // A write that takes nothing and names no error would loop for ever.
+        if (n == 0)
+            return EIO;
+        data += n;
+        offset += n;
+        left -= std::size_t(n);
+    }
+    return 0;
+}
+
 // The temporary file beside the target: removed unless it has taken the target's place.
 class TemporaryFile {
 public:
@@ -94,23 +115,7 @@ public:
         return ::fchmod(fd_, mode) == 0 ? 0 : errno;
     }
 
-    int writeAll(const QByteArray& bytes) {
-        const char* data = bytes.constData();
-        std::size_t left = std::size_t(bytes.size());
-        while (left > 0) {
-            const ssize_t n = ::write(fd_, data, left);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return errno;
-            // A write that takes nothing and names no error would loop for ever.
-            if (n == 0)
-                return EIO;
-            data += n;
-            left -= std::size_t(n);
-        }
-        return 0;
-    }
+    int writeAll(const QByteArray& bytes) { return writeAt(fd_, bytes); }
 
     // Errors that a delayed write (a quota on a network disk, a failing disk) reports only
     // here are caught before the file is put in place.
@@ -134,25 +139,6 @@ private:
     int fd_ = -1;
     QByteArray path_;
 };
-
-int writeAt(int fd, const QByteArray& bytes) {
-    const char* data = bytes.constData();
-    std::size_t left = std::size_t(bytes.size());
-    off_t offset = 0;
-    while (left > 0) {
-        const ssize_t n = ::pwrite(fd, data, left, offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return EIO;
-        data += n;
-        offset += n;
-        left -= std::size_t(n);
-    }
-    return 0;
-}
 
 int readWhole(int fd, off_t size, QByteArray& into) {
     into = QByteArray(qsizetype(size), '\0');
