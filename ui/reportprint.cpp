@@ -20,13 +20,16 @@ void printRichText(const QTextEdit* box, QPrinter& printer) {
     // The box's selection alone decides; whatever range the dialog offered is not a page range.
     printer.setPrintRange(QPrinter::AllPages);
     const QTextCursor selection = box->textCursor();
+    // The copy belongs to the box while it lives, so any picture it names is fetched through
+    // the box, which reads no file or address, and never by the document itself.
+    auto* owner = const_cast<QTextEdit*>(box);
     std::unique_ptr<QTextDocument> copy;
     if (selection.hasSelection()) {
-        copy = std::make_unique<QTextDocument>();
+        copy = std::make_unique<QTextDocument>(owner);
         copy->setDefaultFont(box->document()->defaultFont());
         QTextCursor(copy.get()).insertFragment(selection.selection());
     } else {
-        copy.reset(box->document()->clone());
+        copy.reset(box->document()->clone(owner));
     }
     // The addresses print as they are shown: as links. Marked before the layout below, which
     // then lays out the whole copy at once.
