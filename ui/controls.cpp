@@ -31,34 +31,34 @@ QWidget* panel(QWidget* parent, const char* name, QRect geometry, const QColor& 
     return result;
 }
 
-QLabel* label(QWidget* parent, const Label& spec) {
+QLabel* label(QWidget* parent, const Label& wanted) {
     auto* result = new QLabel(parent);
-    result->setObjectName(QString::fromLatin1(spec.name));
+    result->setObjectName(QString::fromLatin1(wanted.name));
     result->setTextFormat(Qt::PlainText);
-    result->setAlignment(spec.alignment);
-    result->setFont(spec.font);
-    style::setForeground(result, spec.colour);
-    result->setText(spec.text);
-    place(result, spec.box, spec.at);
+    result->setAlignment(wanted.alignment);
+    result->setFont(wanted.font);
+    style::setForeground(result, wanted.colour);
+    result->setText(wanted.text);
+    place(result, wanted.box, wanted.at);
     return result;
 }
 
-LinkLabel* linkLabel(QWidget* parent, const Link& spec) {
-    auto* result = new LinkLabel(spec.text, spec.points, parent);
-    result->setObjectName(QString::fromLatin1(spec.name));
-    result->setAlignment(spec.alignment);
-    style::setForeground(result, spec.colour);
-    place(result, spec.box, spec.at);
+LinkLabel* linkLabel(QWidget* parent, const Link& wanted) {
+    auto* result = new LinkLabel(wanted.text, wanted.points, parent);
+    result->setObjectName(QString::fromLatin1(wanted.name));
+    result->setAlignment(wanted.alignment);
+    style::setForeground(result, wanted.colour);
+    place(result, wanted.box, wanted.at);
     return result;
 }
 
-QPushButton* button(QWidget* parent, const Button& spec) {
-    auto* result = new QPushButton(spec.text, parent);
-    result->setObjectName(QString::fromLatin1(spec.name));
-    result->setFont(spec.font);
-    if (spec.face.isValid())
-        style::setFace(result, spec.face);
-    result->setGeometry(spec.box);
+QPushButton* button(QWidget* parent, const Button& wanted) {
+    auto* result = new QPushButton(wanted.text, parent);
+    result->setObjectName(QString::fromLatin1(wanted.name));
+    result->setFont(wanted.font);
+    if (wanted.face.isValid())
+        style::setFace(result, wanted.face);
+    result->setGeometry(wanted.box);
     // The style's own mark is faint on some faces and looks the same as the default button's.
     style::markFocus(result);
     return result;

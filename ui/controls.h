@@ -33,7 +33,7 @@ struct Label {
     QColor colour = style::kBlack;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
-QLabel* label(QWidget* parent, const Label& spec);
+QLabel* label(QWidget* parent, const Label& wanted);
 
 // A link label (bold, underlined, a pointing hand), in a box or sized to its text as above.
 struct Link {
@@ -45,7 +45,7 @@ struct Link {
     QColor colour = style::kDarkGreen;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
-LinkLabel* linkLabel(QWidget* parent, const Link& spec);
+LinkLabel* linkLabel(QWidget* parent, const Link& wanted);
 
 // A push button, silver in Verdana bold unless told otherwise; an invalid face keeps the
 // desktop's own button colour.
@@ -56,7 +56,7 @@ struct Button {
     QFont font = style::verdana(8.25, true);
     QColor face = style::kSilver;
 };
-QPushButton* button(QWidget* parent, const Button& spec);
+QPushButton* button(QWidget* parent, const Button& wanted);
 
 // A menu command; the window connects it.
 inline QAction* item(QWidget* menu, const char* name, const QString& text) {

@@ -76,14 +76,14 @@ QPlainTextEdit* paragraphBox(QWidget* tab, const ReadingField& field) {
 
 QLabel* valueLabel(QWidget* tab, const ReadingField& field) {
     const bool isName = field.look == FieldLook::NameValue;
-    c::Label spec{.name = field.control,
-                  .font = isName ? s::verdana(9, true) : s::verdana(8.25, true),
-                  .colour = isName ? s::kBlue : s::kDarkGreen};
+    c::Label wanted{.name = field.control,
+                    .font = isName ? s::verdana(9, true) : s::verdana(8.25, true),
+                    .colour = isName ? s::kBlue : s::kDarkGreen};
     if (field.look == FieldLook::BoxedValue)
-        spec.box = twipRect(field.left, field.top, field.width, field.height);
+        wanted.box = twipRect(field.left, field.top, field.width, field.height);
     else
-        spec.at = twipPoint(field.left, field.top);
-    return c::label(tab, spec);
+        wanted.at = twipPoint(field.left, field.top);
+    return c::label(tab, wanted);
 }
 
 } // namespace
