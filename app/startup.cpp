@@ -5,10 +5,12 @@
 #include "app/fileopenfilter.h"
 #include "app/handover.h"
 #include "app/singleinstance.h"
+#include "app/warmup.h"
 #include "engine/imagecatalog.h"
 #include "platform/modhelp.h"
 #include "platform/platform.h"
 #include "platform/updatereminder.h"
+#include "ui/deferredicons.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmmain.h"
 #include "ui/opencommand.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <cstdlib>
@@ -173,12 +176,17 @@ int runProgram(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    StartupWarmup warmup;
     QApplication app(argc, argv);
+    warmup.applicationReady();
+    // Whatever way this function ends, the warm-up's toolkit calls end before the application.
+    const auto finishWarmup = qScopeGuard([&warmup] { warmup.finish(); });
     setApplicationNames();
     // Lets the desktop match the running program to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVALIN_APP_ID));
     // Message boxes shown before any window (one copy only, the reminder) carry it too.
     QApplication::setWindowIcon(programIcon());
+    QApplication::setStyle(style::withDeferredOverflowIcons(QApplication::style()));
     // Only EndProgram ends the run: the exit screen must be able to appear after the reading
     // window closes while the main window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -190,6 +198,7 @@ int runProgram(int argc, char* argv[]) {
         return 2;
     }
 
+    warmup.waitForFonts();
     // A second copy has ended before the event loop, which it must then not enter.
     const bool running = startProgram({QString(), line.readingPath}) != nullptr;
     const int code = running ? app.exec() : 0;
