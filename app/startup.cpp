@@ -185,7 +185,7 @@ int runProgram(int argc, char* argv[]) {
     // Lets the desktop match the running program to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVALIN_APP_ID));
     // Message boxes shown before any window (one copy only, the reminder) carry it too.
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(programWindowIcon());
     QApplication::setStyle(style::withDeferredOverflowIcons(QApplication::style()));
     // Only EndProgram ends the run: the exit screen must be able to appear after the reading
     // window closes while the main window is hidden.

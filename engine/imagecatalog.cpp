@@ -266,40 +266,53 @@ private:
     std::vector<Drawing> drawings_;
 };
 
-} // namespace
+// One drawing per pixel size, offering the desktop the 1x sizes up to `largestListed`. Where a
+// denser drawing has the pixels of a 1x one (16@2x and 32), the 1x one keeps its place, so
+// normal screens see what they always did.
+QIcon buildProgramIcon(int largestListed) {
+    std::vector<ProgramIconEngine::Drawing> drawings;
+    for (int scale = 1; scale <= kDensestScale; ++scale) {
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const int pixels = size * scale;
+            if (std::any_of(drawings.begin(), drawings.end(),
+                            [pixels](const auto& d) { return d.pixels == pixels; }))
+                continue;
+            const QString name = QStringLiteral(":/icons/kestra-orvalin-%1").arg(size);
+            const bool listed = scale == 1 && size <= largestListed;
+            drawings.push_back({pixels,
+                                resourceAt(name + QStringLiteral(".png"), scale),
+                                listed,
+                                {},
+                                scale == 1 ? name + QStringLiteral(".argb") : QString()});
+        }
+    }
+    std::sort(drawings.begin(), drawings.end(),
+              [](const auto& a, const auto& b) { return a.pixels < b.pixels; });
+    return QIcon(new ProgramIconEngine(std::move(drawings)));
+}
 
-QIcon programIcon() {
-    // Every window asks for it; building it once keeps each window's start cheap. The copy
-    // goes with the application object, since pixmaps must not outlive it.
+// Every window asks for it; building it once keeps each window's start cheap. The copy goes
+// with the application object, since pixmaps must not outlive it.
+template <int LargestListed> const QIcon& cachedIcon() {
     static QIcon* cached = nullptr;
     if (!cached) {
-        // One drawing per pixel size. Where a denser drawing has the pixels of a 1x one (16@2x
-        // and 32), the 1x one keeps its place, so normal screens see what they always did.
-        std::vector<ProgramIconEngine::Drawing> drawings;
-        for (int scale = 1; scale <= kDensestScale; ++scale) {
-            for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-                const int pixels = size * scale;
-                if (std::any_of(drawings.begin(), drawings.end(),
-                                [pixels](const auto& d) { return d.pixels == pixels; }))
-                    continue;
-                const QString name = QStringLiteral(":/icons/kestra-orvalin-%1").arg(size);
-                const bool listed = scale == 1;
-                drawings.push_back({pixels,
-                                    resourceAt(name + QStringLiteral(".png"), scale),
-                                    listed,
-                                    {},
-                                    listed ? name + QStringLiteral(".argb") : QString()});
-            }
-        }
-        std::sort(drawings.begin(), drawings.end(),
-                  [](const auto& a, const auto& b) { return a.pixels < b.pixels; });
-        cached = new QIcon(new ProgramIconEngine(std::move(drawings)));
+        cached = new QIcon(buildProgramIcon(LargestListed));
         qAddPostRoutine([] {
             delete cached;
             cached = nullptr;
         });
     }
     return *cached;
+}
+
+} // namespace
+
+QIcon programIcon() {
+    return cachedIcon<256>();
+}
+
+QIcon programWindowIcon() {
+    return cachedIcon<128>();
 }
 
 } // namespace orv

@@ -67,7 +67,10 @@ void makeFixedWindow(QWidget* window) {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(kWindowTitle);
-    window->setWindowIcon(programIcon());
+    // Where the application has an icon (start-up gives it one) a window shows that one; one
+    // of its own would be handed to the window system again in every size.
+    if (QApplication::windowIcon().isNull())
+        window->setWindowIcon(programIcon());
 }
 
 void fixClientSize(QMainWindow* window, QSize client) {

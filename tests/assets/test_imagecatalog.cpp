@@ -193,6 +193,19 @@ TEST(ImageCatalog, ProgramIconHasTheWindowSizeAndTheDesktopSizes) {
     EXPECT_GT(qAlpha(small.toImage().pixel(16, 18)), 200);
 }
 
+TEST(ImageCatalog, TheWindowIconOffersTheSizesUpTo128AndDrawsLikeTheProgramIcon) {
+    const QIcon window = orv::programWindowIcon();
+    const QList<QSize> sizes = window.availableSizes();
+    for (int s : {16, 22, 24, 32, 48, 64, 128})
+        EXPECT_TRUE(sizes.contains(QSize(s, s))) << s;
+    EXPECT_FALSE(sizes.contains(QSize(256, 256)));
+    // Asked for more, it still draws from the largest drawing rather than a smaller one.
+    EXPECT_EQ(window.pixmap(QSize(256, 256)).toImage(),
+              programIcon().pixmap(QSize(256, 256)).toImage());
+    EXPECT_EQ(window.pixmap(QSize(48, 48)).toImage(),
+              programIcon().pixmap(QSize(48, 48)).toImage());
+}
+
 TEST(ImageCatalog, ScreenRatiosTakeTheSmallestSetAtLeastAsDense) {
     const struct {
         qreal ratio;
