@@ -1,100 +1,87 @@
 #include "app/handover.h"
 
-#include <QByteArray>
+#include "handover/handovermodule.h"
+
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QPointer>
-#include <QTimer>
+#include <QFileSystemWatcher>
+#include <QLibrary>
+#include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 namespace orv {
 namespace {
 
-// One message per connection: the reading's absolute path in the system's file-name encoding,
-// ended by a line feed. The answer is one byte.
-constexpr qint64 kMaxMessageBytes = 16 * 1024; // well above the longest path a system allows
-constexpr int kIdleConnectionMs = 2000;
-constexpr char kTaken = '1';
-constexpr char kDeclined = '0';
-
-// Whatever arrives is treated as untrusted: only a plain absolute path goes any further.
-QString pathFromMessage(QByteArray message) {
-    message.chop(1); // the line feed
-    if (message.isEmpty() || message.contains('\0'))
-        return {};
-    const QString path = QFile::decodeName(message);
-    return QDir::isAbsolutePath(path) ? path : QString();
+// The file a later start creates in the private instance folder to wake the running copy.
+QString bellPath(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("kestra-orvalin.bell"));
 }
 
-class ReadingReceiver final : public QObject {
+// The socket module, loaded the first time a hand-over needs it, from beside the program or
+// from the program's own library folder once installed; never from a search path.
+const handover::Module* socketModule() {
+    static const handover::Module* loaded = [] {
+        const QDir programDir(QCoreApplication::applicationDirPath());
+        for (const QString& dir :
+             {programDir.path(),
+              programDir.filePath(QStringLiteral(ORVALIN_MODULE_DIR_FROM_PROGRAM))}) {
+            QLibrary library(QDir(dir).filePath(QStringLiteral(ORVALIN_HANDOVER_MODULE)));
+            if (!QFileInfo(library.fileName()).isFile() || !library.load())
+                continue;
+            // Stays loaded for the rest of the run: its code answers the socket from then on.
+            if (const auto entry =
+                    reinterpret_cast<handover::Entry>(library.resolve(handover::kEntryName)))
+                return entry();
+            library.unload();
+        }
+        return static_cast<const handover::Module*>(nullptr);
+    }();
+    return loaded;
+}
+
+// Watches the instance folder for the bell and opens the socket the first time it rings.
+class Doorbell final : public QObject {
 public:
-    explicit ReadingReceiver(ReadingTaker take) : take_(std::move(take)) {
-        server_.setSocketOptions(QLocalServer::UserAccessOption);
-        connect(&server_, &QLocalServer::newConnection, this, &ReadingReceiver::acceptAll);
+    Doorbell(const QString& folder, ReadingTaker take) : folder_(folder), take_(std::move(take)) {
+        // A bell left by a start that gave up on a copy before this one is not a ring.
+        QFile::remove(bellPath(folder_));
+        connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &Doorbell::check);
     }
 
-    bool listen(const QString& name) {
-        if (server_.listen(name))
-            return true;
-        // Only the running copy listens, and this process holds the lock, so a socket left in
-        // the private folder is a dead copy's.
-        if (server_.serverError() != QAbstractSocket::AddressInUseError)
-            return false;
-        QLocalServer::removeServer(name);
-        return server_.listen(name);
+    bool watch() { return watcher_.addPath(folder_); }
+
+    ~Doorbell() override {
+        if (listening_)
+            if (const handover::Module* module = socketModule())
+                module->stopListening();
     }
 
 private:
-    void acceptAll() {
-        while (QLocalSocket* socket = server_.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
-            // A sender that says nothing, or never ends its line, is not waited on.
-            QTimer::singleShot(kIdleConnectionMs, socket, [socket] { drop(socket); });
-        }
-    }
-
-    void read(QLocalSocket* socket) {
-        if (!socket->canReadLine()) {
-            if (socket->bytesAvailable() > kMaxMessageBytes)
-                drop(socket);
+    void check() {
+        if (!QFileInfo::exists(bellPath(folder_)))
             return;
-        }
-        const QByteArray message = socket->readLine(kMaxMessageBytes + 1);
-        // Anything after the one message is never read.
-        disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-        if (!message.endsWith('\n')) {
-            drop(socket);
+        QFile::remove(bellPath(folder_));
+        if (listening_)
             return;
-        }
-        const QString path = pathFromMessage(message);
-        const bool taken = !path.isEmpty() && take_(path);
-        socket->write(QByteArray(1, taken ? kTaken : kDeclined));
-        socket->disconnectFromServer(); // after the answer has gone out
+        const handover::Module* module = socketModule();
+        listening_ = module && module->listen(handOverSocketName(folder_), take_);
     }
 
-    static void drop(QLocalSocket* socket) {
-        socket->abort();
-        socket->deleteLater();
-    }
-
-    QLocalServer server_;
+    QString folder_;
     ReadingTaker take_;
+    QFileSystemWatcher watcher_;
+    bool listening_ = false;
 };
 
-std::unique_ptr<ReadingReceiver>& receiver() {
-    static std::unique_ptr<ReadingReceiver> running;
+std::unique_ptr<Doorbell>& doorbell() {
+    static std::unique_ptr<Doorbell> running;
     return running;
-}
-
-int remainingMs(const QDeadlineTimer& deadline) {
-    return static_cast<int>(deadline.remainingTime());
 }
 
 } // namespace
@@ -112,34 +99,48 @@ QString handOverSocketName(const QString& folder) {
 
 bool startReadingReceiver(const QString& folder, ReadingTaker take) {
     stopReadingReceiver();
-    auto started = std::make_unique<ReadingReceiver>(std::move(take));
-    if (!started->listen(handOverSocketName(folder)))
+    auto bell = std::make_unique<Doorbell>(folder, std::move(take));
+    if (!bell->watch())
         return false;
-    receiver() = std::move(started);
+    doorbell() = std::move(bell);
     return true;
 }
 
 void stopReadingReceiver() {
-    receiver().reset();
+    doorbell().reset();
+}
+
+bool ringReadingReceiver(const QString& folder) {
+    QFile bell(bellPath(folder));
+    return bell.open(QIODevice::WriteOnly);
 }
 
 bool handReadingToRunningCopy(const QString& folder, const QString& path, int waitMs) {
     const QByteArray message = QFile::encodeName(QFileInfo(path).absoluteFilePath()) + '\n';
-    if (message.size() > kMaxMessageBytes)
+    if (message.size() > handover::kMaxMessageBytes)
+        return false;
+    const handover::Module* module = socketModule();
+    if (!module)
         return false;
     const QDeadlineTimer deadline(waitMs);
-    QLocalSocket socket;
-    socket.connectToServer(handOverSocketName(folder));
-    if (!socket.waitForConnected(remainingMs(deadline)))
-        return false;
-    socket.write(message);
-    socket.flush();
-    while (socket.bytesAvailable() < 1) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(remainingMs(deadline)))
+    const QString socket = handOverSocketName(folder);
+    bool rung = false;
+    for (;;) {
+        switch (module->send(socket, message, static_cast<int>(deadline.remainingTime()))) {
+        case handover::Sent::Taken:
+            return true;
+        case handover::Sent::Declined:
             return false;
+        case handover::Sent::NotReached:
+            break;
+        }
+        // Not listening yet: ring, then try again while the running copy opens its socket.
+        if (!rung)
+            rung = ringReadingReceiver(folder);
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(20, deadline.remainingTime())));
     }
-    char answer = 0;
-    return socket.getChar(&answer) && answer == kTaken;
 }
 
 } // namespace orv

@@ -21,10 +21,16 @@ QString handOverSocketName(const QString& folder);
 // (the program is busy or ending); it must not open the reading before it returns.
 using ReadingTaker = std::function<bool(const QString& path)>;
 
-// Starts listening in folder for readings handed over, while this process is the running copy.
-// Returns false when the socket cannot be set up; the program then runs without hand-over.
+// Readies this process, the running copy, to receive readings handed over in folder. The socket
+// itself opens when a later start first rings (see ringReadingReceiver), so that no start loads
+// the socket's library for a hand-over that may never come. Returns false when the folder cannot
+// be watched; the program then runs without hand-over.
 bool startReadingReceiver(const QString& folder, ReadingTaker take);
 void stopReadingReceiver();
+
+// What a later start does before it hands a reading over: asks the running copy in folder to
+// open its socket. The running copy does so within moments, unless it is stopped or gone.
+bool ringReadingReceiver(const QString& folder);
 
 // The later start's end: true when the copy running with this instance folder took the
 // reading at path (made absolute here) within waitMs.

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,38 +152,58 @@ TEST_F(HandOverTest, WithoutAReadingTheSecondStartKeepsItsMessage) {
 }
 
 TEST_F(HandOverTest, AFirstCopyThatDoesNotAnswerLeadsToTheMessage) {
-    program.start();
-    ASSERT_TRUE(program.waitForStarted());
-    const QString lock = orv::instanceLockPath(runtime.path());
-    const QString socket = orv::handOverSocketName(runtime.path());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            qint64 pid = 0;
-            QString host;
-            QString app;
-            return QLockFile(lock).getLockInfo(&pid, &host, &app) && pid == program.processId() &&
-                   QFile::exists(socket);
-        },
-        20000));
-    // Frozen: the system still takes the connection, but nobody reads it.
-    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGSTOP), 0);
+    // Frozen before anyone rang, it never opens its socket; frozen after, the system still
+    // takes the connection, but nobody reads it. Either way the later start gives up in time.
+    for (const bool socketOpened : {false, true}) {
+        SCOPED_TRACE(socketOpened ? "socket opened" : "socket never opened");
+        program.start();
+        ASSERT_TRUE(program.waitForStarted());
+        const QString lock = orv::instanceLockPath(runtime.path());
+        const QString socket = orv::handOverSocketName(runtime.path());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                qint64 pid = 0;
+                QString host;
+                QString app;
+                return QLockFile(lock).getLockInfo(&pid, &host, &app) && pid == program.processId();
+            },
+            20000));
+        if (socketOpened) {
+            ASSERT_TRUE(orv::ringReadingReceiver(runtime.path()));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, 20000));
+        }
+        ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGSTOP), 0);
 
-    const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
-    QElapsedTimer clock;
-    clock.start();
-    const QPointer<frmMain> second = orv::startProgram({runtime.path(), ann});
-    const qint64 waited = clock.elapsed();
+        const QString ann =
+            saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
+        fake.messages.clear();
+        fake.quitCount = 0;
+        QElapsedTimer clock;
+        clock.start();
+        const QPointer<frmMain> second = orv::startProgram({runtime.path(), ann});
+        const qint64 waited = clock.elapsed();
 
-    EXPECT_FALSE(second);
-    EXPECT_EQ(fake.messageTexts(), QStringList{QStringLiteral("Application is already running")});
-    EXPECT_EQ(fake.quitCount, 1);
-    EXPECT_LT(waited, 2000);
+        EXPECT_FALSE(second);
+        EXPECT_EQ(fake.messageTexts(),
+                  QStringList{QStringLiteral("Application is already running")});
+        EXPECT_EQ(fake.quitCount, 1);
+        EXPECT_LT(waited, 2000);
+
+        ::kill(static_cast<pid_t>(program.processId()), SIGCONT);
+        program.kill();
+        program.waitForFinished();
+        orv::releaseSingleInstance();
+    }
 }
 
 TEST_F(HandOverTest, ABusyCopyDeclinesAndTheSocketIsTheUsersAlone) {
     main = orv::startProgram({runtime.path(), {}});
     ASSERT_TRUE(main);
     const QString socket = orv::handOverSocketName(runtime.path());
+    // The socket opens when a later start first rings, and only then.
+    EXPECT_FALSE(QFileInfo::exists(socket));
+    ASSERT_TRUE(orv::ringReadingReceiver(runtime.path()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000));
     struct stat status = {};
     ASSERT_EQ(::lstat(QFile::encodeName(socket).constData(), &status), 0);
     EXPECT_TRUE(S_ISSOCK(status.st_mode));
@@ -215,6 +236,27 @@ TEST_F(HandOverTest, ABusyCopyDeclinesAndTheSocketIsTheUsersAlone) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownReading() != nullptr; }, 10000));
 }
 
+// The running copy loads the socket and its network library only when a later start rings.
+TEST_F(HandOverTest, TheFirstCopyLoadsTheSocketLibraryOnlyForAHandOver) {
+    program.setArguments({});
+    program.start();
+    ASSERT_TRUE(program.waitForStarted());
+    const QString maps = QStringLiteral("/proc/%1/maps").arg(program.processId());
+    const auto mapped = [&](const char* library) {
+        QFile file(maps);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(library);
+    };
+    // Up and waiting once it has claimed the instance folder and drawn its window.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mapped("libQt6Widgets"); }, 20000));
+    QTest::qWait(500);
+    EXPECT_FALSE(mapped("libQt6Network"));
+    EXPECT_FALSE(mapped("kestra-orvalin-handover"));
+
+    const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
+    EXPECT_TRUE(orv::handReadingToRunningCopy(runtime.path(), ann));
+    EXPECT_TRUE(mapped("libQt6Network"));
+}
+
 // Where the desktop hands a file to the running program with an event (macOS).
 TEST_F(HandOverTest, AFileOpenEventOpensTheReading) {
     main = orv::startProgram({runtime.path(), {}});
@@ -244,6 +286,9 @@ TEST_F(HandOverTest, TheReceiverTakesOneAbsolutePathPerConnectionAndNothingElse)
         taken.append(path);
         return true;
     }));
+    ASSERT_TRUE(orv::ringReadingReceiver(runtime.path()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo::exists(orv::handOverSocketName(runtime.path())); }, 10000));
     struct Case {
         const char* what;
         QByteArray sent;

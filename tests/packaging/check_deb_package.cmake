@@ -65,14 +65,15 @@ set(expected ./usr/bin/kestra-orvalin ./usr/share/applications/${ID}.desktop
              ./usr/share/icons/hicolor/48x48/apps/${ID}.png
              ./usr/share/icons/hicolor/scalable/apps/${ID}.svg
              ./usr/share/man/man1/kestra-orvalin.1.gz ./usr/share/doc/kestra-orvalin/copyright
-             ./usr/share/doc/kestra-orvalin/changelog.gz)
+             ./usr/share/doc/kestra-orvalin/changelog.gz
+             ./usr/${MODULE_DIR}/libkestra-orvalin-handover.so)
 foreach(file ${expected})
     if(NOT file IN_LIST files)
         message(FATAL_ERROR "the package lacks ${file}:\n${listing}")
     endif()
 endforeach()
 foreach(file ${files})
-    if(NOT file MATCHES "^\\./usr/(bin|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|doc/kestra-orvalin))/")
+    if(NOT file MATCHES "^\\./usr/(bin|${MODULE_DIR}|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|doc/kestra-orvalin))/")
         message(FATAL_ERROR "the package should not carry ${file}")
     endif()
 endforeach()
