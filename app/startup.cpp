@@ -136,6 +136,8 @@ frmMain* startProgram(const StartOptions& options) {
         options.instanceFolder.isEmpty() ? defaultInstanceFolder() : options.instanceFolder;
     readingBeforeMainWindow().clear();
     const InstanceClaim claim = claimSingleInstance(folder);
+    if (options.beforeFirstWindow)
+        options.beforeFirstWindow();
     if (claim == InstanceClaim::AlreadyRunning) {
         // A reading given to this start is for the running copy, which opens it and comes
         // forward; this start then ends without a word. Without a reading, or when the
@@ -198,9 +200,9 @@ int runProgram(int argc, char* argv[]) {
         return 2;
     }
 
-    warmup.waitForFonts();
     // A second copy has ended before the event loop, which it must then not enter.
-    const bool running = startProgram({QString(), line.readingPath}) != nullptr;
+    const bool running = startProgram({QString(), line.readingPath,
+                                       [&warmup] { warmup.waitForFonts(); }}) != nullptr;
     const int code = running ? app.exec() : 0;
 
     // Windows still loaded (hidden ones included) go before the application object does.

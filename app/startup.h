@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class frmMain;
 
 namespace orv {
@@ -9,6 +11,9 @@ namespace orv {
 struct StartOptions {
     QString instanceFolder; // where the lock goes; empty: the per-user default
     QString readingPath;    // a saved reading to open once the main window is up
+    // Called before anything is shown or measured (the one-instance test and the hand-over come
+    // first): start-up waits there for fonts made ready on another thread.
+    std::function<void()> beforeFirstWindow = {};
 };
 
 // The start-up sequence without the event loop: one-instance test, update reminder, main

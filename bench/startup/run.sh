@@ -34,17 +34,20 @@ title="Kestra Orvalin v$("$program" --version | awk '{print $2}')"
 # A private X server on a free display, and a home of its own, so neither a desktop session
 # nor earlier runs' settings and locks take part.
 work=$(mktemp -d)
+# A desktop session's runtime folder is a memory file system (/run/user/ID); /dev/shm is one any
+# user may write to. On a disk, the one-copy lock's flush to disk would be timed as well.
+runtime=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work" "$runtime"' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$(head -1 "$work/display")
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
+export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # The first start writes the settings file and warms the file cache; neither is timed. It also
 # tells the bare window the size to take.
