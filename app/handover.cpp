@@ -1,15 +1,14 @@
 #include "app/handover.h"
 
 #include "handover/handovermodule.h"
+#include "platform/modules.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QLibrary>
 #include <QThread>
 
 #include <algorithm>
@@ -23,26 +22,11 @@ QString bellPath(const QString& folder) {
     return QDir(folder).filePath(QStringLiteral("kestra-orvalin.bell"));
 }
 
-// The socket module, loaded the first time a hand-over needs it, from beside the program or
-// from the program's own library folder once installed; never from a search path.
+// The socket module, loaded the first time a hand-over needs it.
 const handover::Module* socketModule() {
-    static const handover::Module* loaded = [] {
-        const QDir programDir(QCoreApplication::applicationDirPath());
-        for (const QString& dir :
-             {programDir.path(),
-              programDir.filePath(QStringLiteral(ORVALIN_MODULE_DIR_FROM_PROGRAM))}) {
-            QLibrary library(QDir(dir).filePath(QStringLiteral(ORVALIN_HANDOVER_MODULE)));
-            if (!QFileInfo(library.fileName()).isFile() || !library.load())
-                continue;
-            // Stays loaded for the rest of the run: its code answers the socket from then on.
-            if (const auto entry =
-                    reinterpret_cast<handover::Entry>(library.resolve(handover::kEntryName)))
-                return entry();
-            library.unload();
-        }
-        return static_cast<const handover::Module*>(nullptr);
-    }();
-    return loaded;
+    const auto entry = reinterpret_cast<handover::Entry>(
+        programModuleEntry(QStringLiteral(ORVALIN_HANDOVER_MODULE), handover::kEntryName));
+    return entry ? entry() : nullptr;
 }
 
 // Watches the instance folder for the bell and opens the socket the first time it rings.

@@ -33,7 +33,9 @@ public:
     bool openUrl(const QUrl&) override { return true; }
     QString getOpenFileName(QWidget*, const orv::FileDialogOptions&) override { return {}; }
     QString getSaveFileName(QWidget*, const orv::FileDialogOptions&) override { return {}; }
-    bool setUpPrinter(QWidget*, QPrinter&, bool) override { return false; }
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget*, const QString&, bool) override {
+        return nullptr;
+    }
     QDate currentDate() override { return QDate::currentDate(); }
     int randomBetween(int lowest, int) override { return lowest; }
     std::unique_ptr<QSettings> settings() override {

@@ -3,11 +3,11 @@
 #include "engine/refusal.h"
 
 #include <QDate>
+#include <QPagedPaintDevice>
 #include <QString>
 
 #include <memory>
 
-class QPrinter;
 class QSettings;
 class QUrl;
 class QWidget;
@@ -40,8 +40,11 @@ public:
     // Empty when the user cancelled.
     virtual QString getOpenFileName(QWidget* parent, const FileDialogOptions& options) = 0;
     virtual QString getSaveFileName(QWidget* parent, const FileDialogOptions& options) = 0;
-    // Lets the user choose and set up a printer; false when cancelled.
-    virtual bool setUpPrinter(QWidget* parent, QPrinter& printer, bool selectionChosen) = 0;
+    // Lets the user choose and set up a printer for a document named `name`, the selection
+    // offered when `selectionChosen`; null when cancelled. Print everything to it: what goes
+    // to it (the selection or all) is the caller's to decide.
+    virtual std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* parent, const QString& name,
+                                                             bool selectionChosen) = 0;
     virtual QDate currentDate() = 0;
     // A whole number from lowest to highest, both included, each equally likely.
     virtual int randomBetween(int lowest, int highest) = 0;

@@ -1,13 +1,15 @@
 #include "platform/platform.h"
 
+#include "platform/modules.h"
+#include "print/printmodule.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QUrl>
@@ -81,12 +83,19 @@ public:
         return {};
     }
 
-    bool setUpPrinter(QWidget* parent, QPrinter& printer, bool selectionChosen) override {
-        QPrintDialog dialog(&printer, parent);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionChosen);
-        printer.setPrintRange(selectionChosen ? QPrinter::Selection : QPrinter::AllPages);
-        return dialog.exec() == QDialog::Accepted;
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* parent, const QString& name,
+                                                     bool selectionChosen) override {
+        // The printer and its dialog come from a module, so that no start loads them.
+        const auto entry = reinterpret_cast<print::Entry>(
+            programModuleEntry(QStringLiteral(ORVALIN_PRINT_MODULE), print::kEntryName));
+        if (!entry) {
+            orv::showMessage(parent,
+                             QStringLiteral("Printing is not available: a part of the "
+                                            "program is missing. Please reinstall it."),
+                             MessageIcon::Critical);
+            return nullptr;
+        }
+        return entry()->choosePrinter(parent, name, selectionChosen);
     }
 
     QDate currentDate() override { return QDate::currentDate(); }

@@ -21,7 +21,7 @@
 #include "ui/windowstyle.h"
 
 #include <QDir>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextEdit>
@@ -146,11 +146,10 @@ void frmSave::cmdSave_Click() {
 }
 
 void frmSave::cmdPrint_Click() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Kestra Orvalin Report"));
-    if (!orv::platform().setUpPrinter(this, printer, RTB->textCursor().hasSelection()))
-        return;
-    orv::printRichText(RTB, printer);
+    const std::unique_ptr<QPagedPaintDevice> printer = orv::platform().choosePrinter(
+        this, QStringLiteral("Kestra Orvalin Report"), RTB->textCursor().hasSelection());
+    if (printer)
+        orv::printRichText(RTB, *printer);
 }
 
 void frmSave::Form_Unload() {

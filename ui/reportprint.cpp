@@ -4,7 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,9 +16,7 @@
 
 namespace orv {
 
-void printRichText(const QTextEdit* box, QPrinter& printer) {
-    // The box's selection alone decides; whatever range the dialog offered is not a page range.
-    printer.setPrintRange(QPrinter::AllPages);
+void printRichText(const QTextEdit* box, QPagedPaintDevice& printer) {
     const QTextCursor selection = box->textCursor();
     // The copy belongs to the box while it lives, so any picture it names is fetched through
     // the box, which reads no file or address, and never by the document itself.

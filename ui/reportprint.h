@@ -1,6 +1,6 @@
 #pragma once
 
-class QPrinter;
+class QPagedPaintDevice;
 class QTextEdit;
 
 namespace orv {
@@ -8,6 +8,6 @@ namespace orv {
 // Prints what is selected in the box, or the whole box when nothing is, with its fonts, bold
 // and colours and its links' look, laid out and paginated for the printer's page; nothing is
 // added to the pages, no page numbers either.
-void printRichText(const QTextEdit* box, QPrinter& printer);
+void printRichText(const QTextEdit* box, QPagedPaintDevice& printer);
 
 } // namespace orv

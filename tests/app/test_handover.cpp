@@ -237,6 +237,7 @@ TEST_F(HandOverTest, ABusyCopyDeclinesAndTheSocketIsTheUsersAlone) {
 }
 
 // The running copy loads the socket and its network library only when a later start rings.
+// (The same goes for the modules found the way the program finds them: see test_warmup.)
 TEST_F(HandOverTest, TheFirstCopyLoadsTheSocketLibraryOnlyForAHandOver) {
     program.setArguments({});
     program.start();
@@ -251,6 +252,8 @@ TEST_F(HandOverTest, TheFirstCopyLoadsTheSocketLibraryOnlyForAHandOver) {
     QTest::qWait(500);
     EXPECT_FALSE(mapped("libQt6Network"));
     EXPECT_FALSE(mapped("kestra-orvalin-handover"));
+    // Nor is the print support loaded before anything is printed.
+    EXPECT_FALSE(mapped("libQt6PrintSupport"));
 
     const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
     EXPECT_TRUE(orv::handReadingToRunningCopy(runtime.path(), ann));

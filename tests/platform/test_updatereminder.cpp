@@ -44,8 +44,9 @@ public:
     QString getSaveFileName(QWidget* p, const orv::FileDialogOptions& o) override {
         return fake.getSaveFileName(p, o);
     }
-    bool setUpPrinter(QWidget* p, QPrinter& printer, bool selection) override {
-        return fake.setUpPrinter(p, printer, selection);
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* p, const QString& name,
+                                                     bool selection) override {
+        return fake.choosePrinter(p, name, selection);
     }
     QDate currentDate() override { return fake.currentDate(); }
     int randomBetween(int lowest, int highest) override {

@@ -41,13 +41,17 @@ QString FakePlatform::getSaveFileName(QWidget*, const orv::FileDialogOptions& op
     return saveFileNames.isEmpty() ? QString() : saveFileNames.dequeue();
 }
 
-bool FakePlatform::setUpPrinter(QWidget*, QPrinter& printer, bool selectionChosen) {
+std::unique_ptr<QPagedPaintDevice> FakePlatform::choosePrinter(QWidget*, const QString& name,
+                                                               bool selectionChosen) {
     printDialogs.append(selectionChosen);
+    printNames.append(name);
     if (printToPdf.isEmpty())
-        return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(printToPdf);
-    return true;
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(name);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(printToPdf);
+    return printer;
 }
 
 int FakePlatform::randomBetween(int lowest, int highest) {

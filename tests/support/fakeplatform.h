@@ -44,6 +44,7 @@ public:
     QList<orv::FileDialogOptions> openDialogs;
     QList<orv::FileDialogOptions> saveDialogs;
     QList<bool> printDialogs; // whether Selection was preselected
+    QStringList printNames;   // the document names the printers were set up for
     int quitCount = 0;
 
     // The settings store lives in a temporary INI file for the life of this object.
@@ -54,7 +55,8 @@ public:
     bool openUrl(const QUrl& url) override;
     QString getOpenFileName(QWidget* parent, const orv::FileDialogOptions& options) override;
     QString getSaveFileName(QWidget* parent, const orv::FileDialogOptions& options) override;
-    bool setUpPrinter(QWidget* parent, QPrinter& printer, bool selectionChosen) override;
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* parent, const QString& name,
+                                                     bool selectionChosen) override;
     QDate currentDate() override { return today; }
     int randomBetween(int lowest, int highest) override;
     std::unique_ptr<QSettings> settings() override;

@@ -1,0 +1,34 @@
+#include "platform/modules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLibrary>
+
+namespace orv {
+
+QFunctionPointer programModuleEntry(const QString& fileName, const char* entryName) {
+    static QHash<QString, QFunctionPointer> loaded;
+    const QString key = fileName + QLatin1Char('/') + QLatin1String(entryName);
+    if (const auto found = loaded.constFind(key); found != loaded.constEnd())
+        return *found;
+    QFunctionPointer entry = nullptr;
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString& dir :
+         {programDir.path(),
+          programDir.filePath(QStringLiteral(ORVALIN_MODULE_DIR_FROM_PROGRAM))}) {
+        QLibrary library(QDir(dir).filePath(fileName));
+        if (!QFileInfo(library.fileName()).isFile() || !library.load())
+            continue;
+        // Never unloaded: its code runs for the rest of the program.
+        entry = library.resolve(entryName);
+        if (entry)
+            break;
+        library.unload();
+    }
+    loaded.insert(key, entry);
+    return entry;
+}
+
+} // namespace orv
