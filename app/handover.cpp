@@ -33,12 +33,17 @@ const handover::Module* socketModule() {
 class Doorbell final : public QObject {
 public:
     Doorbell(const QString& folder, ReadingTaker take) : folder_(folder), take_(std::move(take)) {
-        // A bell left by a start that gave up on a copy before this one is not a ring.
-        QFile::remove(bellPath(folder_));
         connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &Doorbell::check);
     }
 
-    bool watch() { return watcher_.addPath(folder_); }
+    bool watch() {
+        if (!watcher_.addPath(folder_))
+            return false;
+        // A later start may have rung between this copy's claim of the folder and now. A bell
+        // older than this copy costs no more than opening the socket early.
+        check();
+        return true;
+    }
 
     ~Doorbell() override {
         if (listening_)

@@ -135,16 +135,21 @@ frmMain* startProgram(const StartOptions& options) {
     const QString folder =
         options.instanceFolder.isEmpty() ? defaultInstanceFolder() : options.instanceFolder;
     readingBeforeMainWindow().clear();
+    const auto readyToShow = [&options] {
+        if (options.beforeFirstWindow)
+            options.beforeFirstWindow();
+    };
     const InstanceClaim claim = claimSingleInstance(folder);
-    if (options.beforeFirstWindow)
-        options.beforeFirstWindow();
     if (claim == InstanceClaim::AlreadyRunning) {
         // A reading given to this start is for the running copy, which opens it and comes
         // forward; this start then ends without a word. Without a reading, or when the
         // running copy does not take it, the running copy is left alone.
-        if (options.readingPath.isEmpty() || !handReadingToRunningCopy(folder, options.readingPath))
+        if (options.readingPath.isEmpty() ||
+            !handReadingToRunningCopy(folder, options.readingPath)) {
+            readyToShow();
             showMessage(nullptr, QStringLiteral("Application is already running"),
                         MessageIcon::Information);
+        }
         EndProgram();
         return nullptr;
     }
@@ -152,6 +157,7 @@ frmMain* startProgram(const StartOptions& options) {
     if (claim == InstanceClaim::Claimed)
         startReadingReceiver(folder, takeReading);
     installFileOpenFilter(takeReading);
+    readyToShow();
 
     UpdateReminder();
 

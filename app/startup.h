@@ -11,8 +11,8 @@ namespace orv {
 struct StartOptions {
     QString instanceFolder; // where the lock goes; empty: the per-user default
     QString readingPath;    // a saved reading to open once the main window is up
-    // Called before anything is shown or measured (the one-instance test and the hand-over come
-    // first): start-up waits there for fonts made ready on another thread.
+    // Called before anything is shown or measured (the one-instance test, the hand-over and the
+    // receiver's set-up come first): start-up waits there for fonts made ready on another thread.
     std::function<void()> beforeFirstWindow = {};
 };
 

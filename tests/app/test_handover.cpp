@@ -260,6 +260,16 @@ TEST_F(HandOverTest, TheFirstCopyLoadsTheSocketLibraryOnlyForAHandOver) {
     EXPECT_TRUE(mapped("libQt6Network"));
 }
 
+// A later start can ring between the running copy's claim of the folder and its watching it;
+// that ring is heard all the same.
+TEST_F(HandOverTest, ARingBeforeTheReceiverIsReadyIsHeard) {
+    ASSERT_TRUE(orv::ringReadingReceiver(runtime.path()));
+    ASSERT_TRUE(orv::startReadingReceiver(runtime.path(), [](const QString&) { return true; }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo::exists(orv::handOverSocketName(runtime.path())); }, 10000));
+    orv::stopReadingReceiver();
+}
+
 // Where the desktop hands a file to the running program with an event (macOS).
 TEST_F(HandOverTest, AFileOpenEventOpensTheReading) {
     main = orv::startProgram({runtime.path(), {}});
@@ -292,6 +302,7 @@ TEST_F(HandOverTest, TheReceiverTakesOneAbsolutePathPerConnectionAndNothingElse)
     ASSERT_TRUE(orv::ringReadingReceiver(runtime.path()));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return QFileInfo::exists(orv::handOverSocketName(runtime.path())); }, 10000));
+    EXPECT_FALSE(QFileInfo::exists(runtime.filePath(QStringLiteral("kestra-orvalin.bell"))));
     struct Case {
         const char* what;
         QByteArray sent;
