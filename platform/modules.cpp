@@ -6,9 +6,14 @@
 #include <QHash>
 #include <QLibrary>
 
+#include <mutex>
+
 namespace orv {
 
 QFunctionPointer programModuleEntry(const QString& fileName, const char* entryName) {
+    // A later start may hand its reading over from a thread of its own.
+    static std::mutex guard;
+    const std::lock_guard lock(guard);
     static QHash<QString, QFunctionPointer> loaded;
     const QString key = fileName + QLatin1Char('/') + QLatin1String(entryName);
     if (const auto found = loaded.constFind(key); found != loaded.constEnd())
