@@ -11,7 +11,6 @@
 #include "ui/windowmanager.h"
 #include "ui/windowstyle.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,22 +23,20 @@
 
 namespace {
 
-// Knows, until the events of the moment are handled, that a list's popup has just closed.
+// Knows, until the events of the moment are handled, that a list's drop-down has just closed.
 class OpenListWatch final : public QObject {
 public:
     using QObject::QObject;
 
-    void watch(QComboBox* list) { list->view()->parentWidget()->installEventFilter(this); }
-    bool justClosed() const { return justClosed_; }
-
-protected:
-    bool eventFilter(QObject* /*popup*/, QEvent* event) override {
-        if (event->type() == QEvent::Hide && !justClosed_) {
+    void watch(DateList* list) {
+        connect(list, &DateList::dropDownHidden, this, [this] {
+            if (justClosed_)
+                return;
             justClosed_ = true;
             QTimer::singleShot(0, this, [this] { justClosed_ = false; });
-        }
-        return false;
+        });
     }
+    bool justClosed() const { return justClosed_; }
 
 private:
     bool justClosed_ = false;
@@ -63,8 +60,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     auto* lists = new OpenListWatch(this);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this, lists] {
-        for (QComboBox* list : {cmbDate_, cmbMonth_, cmbYear_}) {
-            if (list->view()->isVisible()) {
+        for (DateList* list : {cmbDate_, cmbMonth_, cmbYear_}) {
+            if (list->isDroppedDown()) {
                 list->hidePopup();
                 return;
             }
@@ -72,7 +69,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         if (!lists->justClosed())
             cmdStavemancy_->click();
     });
-    for (QComboBox* list : {cmbDate_, cmbMonth_, cmbYear_})
+    for (DateList* list : {cmbDate_, cmbMonth_, cmbYear_})
         lists->watch(list);
 
     orv::windows().track(this);

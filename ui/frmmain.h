@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/datelist.h"
+
 #include <QMainWindow>
 
 class LinkLabel;
@@ -50,9 +52,9 @@ private:
     bool filterTyped(const QString& text, QString& accepted);
 
     QLineEdit* txtName_ = nullptr;
-    QComboBox* cmbDate_ = nullptr;
-    QComboBox* cmbMonth_ = nullptr;
-    QComboBox* cmbYear_ = nullptr;
+    DateList* cmbDate_ = nullptr;
+    DateList* cmbMonth_ = nullptr;
+    DateList* cmbYear_ = nullptr;
     QPushButton* cmdStavemancy_ = nullptr;
     QPushButton* cmdOpen_ = nullptr;
     QPushButton* cmdExit_ = nullptr;

@@ -2,6 +2,7 @@
 #include "ui/frmmain.h"
 
 #include "ui/controls.h"
+#include "ui/datelist.h"
 #include "ui/focusring.h"
 #include "ui/keyboard.h"
 #include "ui/linklabel.h"
@@ -10,7 +11,6 @@
 #include "ui/windowstyle.h"
 #include "ui/wrapbutton.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,8 +39,8 @@ void styleInput(QWidget* input, const char* name, QRect geometry) {
     input->setGeometry(geometry);
 }
 
-QComboBox* dateList(QWidget* parent, const char* name, QRect geometry) {
-    auto* list = new QComboBox(parent);
+DateList* dateList(QWidget* parent, const char* name, QRect geometry) {
+    auto* list = new DateList(parent);
     styleInput(list, name, geometry);
     return list;
 }

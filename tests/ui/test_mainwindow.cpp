@@ -8,6 +8,7 @@
 #include "ui/twips.h"
 #include "ui/windowmanager.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -130,6 +131,34 @@ TEST_F(MainWindow, ListsOpenOnTheFirstDayMonthAndYear) {
     for (const char* name : {"cmbDate", "cmbMonth", "cmbYear"})
         EXPECT_FALSE(list(name)->isEditable()) << name;
     EXPECT_TRUE(txtName()->text().isEmpty());
+}
+
+// Start-up leaves the drop-downs unmade; each still opens in its list's bold face and light
+// green, whether it is first made by opening it or by typing into the closed list.
+TEST_F(MainWindow, ListsDropDownInTheirOwnFaceAndColoursThoughMadeOnlyWhenUsed) {
+    for (const char* name : {"cmbDate", "cmbMonth", "cmbYear"})
+        EXPECT_EQ(list(name)->findChild<QAbstractItemView*>(), nullptr) << name;
+
+    const struct {
+        const char* name;
+        bool typeFirst;
+    } cases[] = {{"cmbDate", false}, {"cmbMonth", true}};
+    for (const auto& c : cases) {
+        QComboBox* box = list(c.name);
+        box->setFocus();
+        if (c.typeFirst)
+            QTest::keyClick(box, Qt::Key_M);
+        QTest::keyClick(box, Qt::Key_F4);
+        const QAbstractItemView* view = box->view();
+        ASSERT_TRUE(view->isVisible()) << c.name;
+        EXPECT_EQ(view->font(), box->font()) << c.name;
+        EXPECT_TRUE(view->font().bold()) << c.name;
+        EXPECT_EQ(view->palette().color(QPalette::Base), box->palette().color(QPalette::Base))
+            << c.name;
+        EXPECT_EQ(view->palette().color(QPalette::Text), box->palette().color(QPalette::Text))
+            << c.name;
+        box->hidePopup();
+    }
 }
 
 TEST_F(MainWindow, FocusStartsInTheNameAndTabWalksTheInputsThenTheButtonsThenTheLinks) {
