@@ -4,6 +4,7 @@
 #include "uitestutil.h"
 
 #include "ui/frmabout.h"
+#include "ui/linklabel.h"
 #include "ui/windowmanager.h"
 
 #include <QLabel>
@@ -47,6 +48,61 @@ void expectOpened(const FakePlatform& fake, const Link& link) {
 }
 
 class Links : public MainWindowTest {};
+
+// Counts the drawings a widget is asked for.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// A link takes the focus, which would have the label draw its text through a text document.
+// It draws exactly as a label that takes no focus, once per showing.
+TEST(LinkLabelDrawing, DrawsAsAPlainLabelOnceWhenShown) {
+    const struct {
+        Qt::Alignment alignment;
+        bool wrap;
+        const char* text;
+    } cases[] = {
+        {Qt::AlignHCenter | Qt::AlignTop, true,
+         "A long offer that has to wrap over two lines or more in a box this narrow"},
+        {Qt::AlignLeft | Qt::AlignVCenter, false, "Home page"},
+        {Qt::AlignRight | Qt::AlignBottom, true, "Right and low, wrapped in its box"},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.resize(400, 200);
+        // Takes the focus, so the link's focus ring stays out of the picture.
+        (new QLineEdit(&window))->setGeometry(10, 120, 100, 24);
+        auto* link = new LinkLabel(QString::fromLatin1(c.text), 8.25, &window);
+        auto* plain = new QLabel(QString::fromLatin1(c.text), &window);
+        for (QLabel* label : {static_cast<QLabel*>(link), plain}) {
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(c.alignment);
+            label->setWordWrap(c.wrap);
+            label->setGeometry(10, 10, 180, 60);
+        }
+        plain->setFont(link->font());
+        plain->setPalette(link->palette());
+        ASSERT_NE(link->focusPolicy(), Qt::NoFocus);
+        ASSERT_EQ(plain->focusPolicy(), Qt::NoFocus);
+
+        PaintCounter counter;
+        link->installEventFilter(&counter);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        EXPECT_EQ(counter.paints, 1) << c.text;
+        link->removeEventFilter(&counter);
+
+        EXPECT_EQ(link->grab().toImage(), plain->grab().toImage()) << c.text;
+    }
+}
 
 TEST_F(Links, MainWindowControlsOpenTheirPages) {
     const Link links[] = {
