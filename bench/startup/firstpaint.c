@@ -1,7 +1,7 @@
 /* firstpaint: starts a program and reports how long it took, as a user meets it, to put its
  * window on an X screen: mapped, then first drawn into.
  *
- *   firstpaint [-g] [-s SETTLE_MS] [-t TIMEOUT_MS] TITLE PROGRAM [ARGUMENT...]
+ *   firstpaint [-g] [-s SETTLE_MS] [-t TIMEOUT_MS] [-k TEXT] TITLE PROGRAM [ARGUMENT...]
  *
  * Prints one line, "map_ms paint_ms peak_kib cpu_ms WIDTHxHEIGHT": milliseconds from just
  * before exec to the MapNotify of the first top-level window titled TITLE, and to the first
@@ -10,11 +10,17 @@
  * drawing; and the window's size. Then the program is killed (with -g, asked to end by SIGTERM
  * and waited for). Exit status 1 when no such window was drawn in time.
  *
+ * With -k, once that window is drawn and SETTLE_MS have passed, TEXT is typed into it and Return
+ * pressed (through the XTEST extension, as a keyboard would), and the line goes on with
+ * " key_map_ms key_paint_ms WIDTHxHEIGHT": from the Return to the next new top-level window
+ * mapped and first drawn, and that window's size.
+ *
  * A damage watch is put on every new top-level window as soon as it is created, before it can
  * be mapped or drawn, so the first drawing cannot slip in before the watch exists. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <dirent.h>
@@ -99,50 +105,154 @@ static int ignore_errors(Display* display, XErrorEvent* error) {
     return 0;
 }
 
+/* The X connection and the program being timed. */
+struct watch {
+    Display* display;
+    Window root;
+    int damage_event;
+    pid_t child;
+    const char* name;
+};
+
+/* Handles one event: a watch on each new top-level window, and the map and the first drawing
+ * of the window being waited for. That is the first one mapped with TITLE, or with TITLE NULL,
+ * the first one mapped other than OLD. */
+static void handle(struct watch* w, const XEvent* event, const char* title, Window old,
+                   const struct timespec* since, Window* target, double* map_ms, double* paint_ms) {
+    if (event->type == CreateNotify && event->xcreatewindow.parent == w->root) {
+        XDamageCreate(w->display, event->xcreatewindow.window, XDamageReportNonEmpty);
+    } else if (event->type == MapNotify && *target == None && event->xmap.window != old &&
+               (!title || has_title(w->display, event->xmap.window, title))) {
+        *target = event->xmap.window;
+        *map_ms = elapsed_ms(since);
+    } else if (event->type == w->damage_event + XDamageNotify) {
+        const XDamageNotifyEvent* damage = (const XDamageNotifyEvent*)event;
+        if (*target != None && damage->drawable == *target && *paint_ms < 0)
+            *paint_ms = elapsed_ms(since);
+        else /* drawn before it was ours to time: empty it so the next drawing reports */
+            XDamageSubtract(w->display, damage->damage, None, None);
+    }
+}
+
+/* Waits for the window described in handle() to be mapped and drawn; 0 when it was, 1 when the
+ * program ended or TIMEOUT_MS passed first. */
+static int wait_drawn(struct watch* w, const char* title, Window old, const struct timespec* since,
+                      long timeout_ms, Window* target, double* map_ms, double* paint_ms) {
+    const int fd = ConnectionNumber(w->display);
+    while (*paint_ms < 0 && elapsed_ms(since) < (double)timeout_ms) {
+        if (!XPending(w->display)) {
+            /* Sleep until the server speaks, but look at the child now and then. */
+            fd_set readable;
+            FD_ZERO(&readable);
+            FD_SET(fd, &readable);
+            struct timeval wait = {0, 20000};
+            if (select(fd + 1, &readable, NULL, NULL, &wait) <= 0) {
+                if (waitpid(w->child, NULL, WNOHANG) == w->child) {
+                    fprintf(stderr, "firstpaint: %s ended before drawing its window\n", w->name);
+                    w->child = -1;
+                    return 1;
+                }
+                continue;
+            }
+        }
+        while (*paint_ms < 0 && XPending(w->display)) {
+            XEvent event;
+            XNextEvent(w->display, &event);
+            handle(w, &event, title, old, since, target, map_ms, paint_ms);
+        }
+    }
+    if (*paint_ms >= 0)
+        return 0;
+    fprintf(stderr, "firstpaint: no window %s%s%s was drawn within %ld ms\n",
+            title ? "titled \"" : "", title ? title : "opened by the key", title ? "\"" : "",
+            timeout_ms);
+    return 1;
+}
+
+/* Handles what has come meanwhile (later drawings of windows already timed, mostly). */
+static void drain(struct watch* w) {
+    Window none = None;
+    double unused_map = -1, unused_paint = 0;
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    XSync(w->display, False);
+    while (XPending(w->display)) {
+        XEvent event;
+        XNextEvent(w->display, &event);
+        handle(w, &event, "", None, &now, &none, &unused_map, &unused_paint);
+    }
+}
+
+static void press_key(Display* display, KeySym symbol) {
+    const KeyCode code = XKeysymToKeycode(display, symbol);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
+/* Gives WINDOW the keyboard and types TEXT, letters and blanks, into it. */
+static void type_text(Display* display, Window window, const char* text) {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    for (const char* c = text; *c; ++c) {
+        const char name[2] = {*c == ' ' ? '\0' : (char)(*c | 0x20), '\0'};
+        press_key(display, *c == ' ' ? XK_space : XStringToKeysym(name));
+    }
+    XSync(display, False);
+    usleep(50000); /* the keys reach the program before the one being timed */
+}
+
 int main(int argc, char** argv) {
     long settle_ms = 300, timeout_ms = 20000;
+    const char* keys = NULL;
     int opt, gently = 0;
-    while ((opt = getopt(argc, argv, "+gs:t:")) != -1) {
+    while ((opt = getopt(argc, argv, "+gs:t:k:")) != -1) {
         if (opt == 's')
             settle_ms = strtol(optarg, NULL, 10);
         else if (opt == 't')
             timeout_ms = strtol(optarg, NULL, 10);
+        else if (opt == 'k')
+            keys = optarg;
         else if (opt == 'g')
             gently = 1;
         else
             return 2;
     }
     if (argc - optind < 2) {
-        fprintf(stderr,
-                "usage: firstpaint [-g] [-s SETTLE_MS] [-t TIMEOUT_MS] TITLE PROGRAM [ARG...]\n");
+        fprintf(stderr, "usage: firstpaint [-g] [-s SETTLE_MS] [-t TIMEOUT_MS] [-k TEXT] TITLE "
+                        "PROGRAM [ARG...]\n");
         return 2;
     }
     const char* title = argv[optind];
     char** command = argv + optind + 1;
 
-    Display* display = XOpenDisplay(NULL);
-    if (!display) {
+    struct watch w = {XOpenDisplay(NULL), None, 0, -1, command[0]};
+    if (!w.display) {
         fprintf(stderr, "firstpaint: cannot open the display\n");
         return 2;
     }
-    int damage_event, damage_error;
-    if (!XDamageQueryExtension(display, &damage_event, &damage_error)) {
+    int damage_error, xtest_event, xtest_error, major, minor;
+    if (!XDamageQueryExtension(w.display, &w.damage_event, &damage_error)) {
         fprintf(stderr, "firstpaint: the X server has no DAMAGE extension\n");
         return 2;
     }
+    if (keys && !XTestQueryExtension(w.display, &xtest_event, &xtest_error, &major, &minor)) {
+        fprintf(stderr, "firstpaint: the X server has no XTEST extension\n");
+        return 2;
+    }
     XSetErrorHandler(ignore_errors);
-    Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, SubstructureNotifyMask);
-    XSync(display, False);
+    w.root = DefaultRootWindow(w.display);
+    XSelectInput(w.display, w.root, SubstructureNotifyMask);
+    XSync(w.display, False);
 
     struct timespec start;
     clock_gettime(CLOCK_MONOTONIC, &start);
-    pid_t child = fork();
-    if (child < 0) {
+    w.child = fork();
+    if (w.child < 0) {
         perror("firstpaint: fork");
         return 2;
     }
-    if (child == 0) {
+    if (w.child == 0) {
         execvp(command[0], command);
         fprintf(stderr, "firstpaint: cannot run %s: %s\n", command[0], strerror(errno));
         _exit(127);
@@ -150,59 +260,41 @@ int main(int argc, char** argv) {
 
     Window target = None;
     double map_ms = -1, paint_ms = -1;
-    const int fd = ConnectionNumber(display);
-    while (paint_ms < 0 && elapsed_ms(&start) < (double)timeout_ms) {
-        if (!XPending(display)) {
-            /* Sleep until the server speaks, but look at the child now and then. */
-            fd_set readable;
-            FD_ZERO(&readable);
-            FD_SET(fd, &readable);
-            struct timeval wait = {0, 20000};
-            if (select(fd + 1, &readable, NULL, NULL, &wait) <= 0) {
-                if (waitpid(child, NULL, WNOHANG) == child) {
-                    fprintf(stderr, "firstpaint: %s ended before drawing its window\n", command[0]);
-                    return 1;
-                }
-                continue;
-            }
-        }
-        while (paint_ms < 0 && XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
-                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
-            } else if (event.type == MapNotify && target == None &&
-                       has_title(display, event.xmap.window, title)) {
-                target = event.xmap.window;
-                map_ms = elapsed_ms(&start);
-            } else if (event.type == damage_event + XDamageNotify) {
-                const XDamageNotifyEvent* damage = (const XDamageNotifyEvent*)&event;
-                if (target != None && damage->drawable == target)
-                    paint_ms = elapsed_ms(&start);
-                else /* drawn before it was ours to time: empty it so the next drawing reports */
-                    XDamageSubtract(display, damage->damage, None, None);
-            }
-        }
-    }
-
-    int status = 0;
-    if (paint_ms >= 0) {
-        const double cpu = cpu_ms(child);
+    int status = wait_drawn(&w, title, None, &start, timeout_ms, &target, &map_ms, &paint_ms);
+    if (status == 0) {
+        const double cpu = cpu_ms(w.child);
         usleep((useconds_t)settle_ms * 1000);
-        const long kib = peak_kib(child);
+        const long kib = peak_kib(w.child);
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, target, &attributes))
+        if (!XGetWindowAttributes(w.display, target, &attributes))
             attributes.width = attributes.height = 0;
-        printf("%.1f %.1f %ld %.1f %dx%d\n", map_ms, paint_ms, kib, cpu, attributes.width,
+        printf("%.1f %.1f %ld %.1f %dx%d", map_ms, paint_ms, kib, cpu, attributes.width,
                attributes.height);
-    } else {
-        fprintf(stderr, "firstpaint: no window titled \"%s\" was drawn within %ld ms\n", title,
-                timeout_ms);
-        status = 1;
+        if (keys) {
+            drain(&w);
+            type_text(w.display, target, keys);
+            drain(&w);
+            struct timespec pressed;
+            clock_gettime(CLOCK_MONOTONIC, &pressed);
+            press_key(w.display, XK_Return);
+            Window opened = None;
+            double key_map_ms = -1, key_paint_ms = -1;
+            status = wait_drawn(&w, NULL, target, &pressed, timeout_ms, &opened, &key_map_ms,
+                                &key_paint_ms);
+            if (status == 0) {
+                if (!XGetWindowAttributes(w.display, opened, &attributes))
+                    attributes.width = attributes.height = 0;
+                printf(" %.1f %.1f %dx%d", key_map_ms, key_paint_ms, attributes.width,
+                       attributes.height);
+            }
+        }
+        printf("\n");
     }
-    /* Gently: a tool the program runs under (callgrind) writes its results on SIGTERM. */
-    kill(child, gently ? SIGTERM : SIGKILL);
-    waitpid(child, NULL, 0);
-    XCloseDisplay(display);
+    if (w.child > 0) {
+        /* Gently: a tool the program runs under (callgrind) writes its results on SIGTERM. */
+        kill(w.child, gently ? SIGTERM : SIGKILL);
+        waitpid(w.child, NULL, 0);
+    }
+    XCloseDisplay(w.display);
     return status;
 }

@@ -3,8 +3,10 @@
 # the same size and title with one label, started alternately under a private Xvfb with an
 # empty home, each timed from exec to its window mapped and first drawn, with its peak memory.
 #
-#   bench/startup/run.sh [PAIRS]          (default 11 pairs)
-#   bench/startup/run.sh --instructions   (each once under callgrind: instructions to first paint)
+#   bench/startup/run.sh [PAIRS]              (default 11 pairs)
+#   bench/startup/run.sh --instructions       (each once under callgrind: instructions to first paint)
+#   bench/startup/run.sh --generate [PAIRS]   (Generate: Return to the reading window drawn, against
+#                                              an empty window of its size shown the same way)
 #
 # Installs what is missing, builds the release program and the two helpers in build/release,
 # prints every pair and then the median ratios program / bare window. Instruction counts do not
@@ -12,15 +14,19 @@
 set -euo pipefail
 
 count=false
+generate=false
 if [ "${1:-}" = --instructions ]; then
     count=true
+    shift
+elif [ "${1:-}" = --generate ]; then
+    generate=true
     shift
 fi
 pairs=${1:-11}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$root/build/release
 
-"$root/tools/install-deps.sh" xvfb xauth libx11-dev libxdamage-dev x11-utils linux-perf
+"$root/tools/install-deps.sh" xvfb xauth libx11-dev libxdamage-dev libxtst-dev x11-utils linux-perf
 ! $count || "$root/tools/install-deps.sh" valgrind
 [ -f "$build/CMakeCache.txt" ] ||
     (cd "$root" && cmake --preset release >/dev/null)
@@ -55,7 +61,7 @@ mkdir -p "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
 # every start here begins with the runtime folder empty as well.
 run_program() {
     rm -rf "${XDG_RUNTIME_DIR:?}"/*
-    "$timer" "$title" "$program"
+    "$timer" "$@" "$title" "$program"
 }
 first=$(run_program)
 read -r width height <<<"$(awk '{split($5, s, "x"); print s[1], s[2]}' <<<"$first")"
@@ -76,8 +82,40 @@ if $count; then
     exit 0
 fi
 
+# Sorts a[1..n] in place and returns its median.
+median='
+    function median(a, n,   i, j, t) {
+        for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+        return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }'
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
     "load $(cut -d' ' -f1-3 /proc/loadavg); window ${width}x$height"
+if $generate; then
+    # The name typed, then Return: Generate runs with the lists at their first entries. The
+    # first Generate of a run is the one a user waits for, so each pair starts both afresh.
+    reading=$(run_program -k ANNA) || { echo "Generate did not open a reading window" >&2; exit 1; }
+    read -r rw rh <<<"$(awk '{split($8, s, "x"); print s[1], s[2]}' <<<"$reading")"
+    echo "reading window ${rw}x$rh"
+    echo "pair  program: Return to mapped, to drawn   empty window: Return to mapped, to drawn"
+    results=$work/generate
+    for i in $(seq "$pairs"); do
+        if ((i % 2)); then
+            p=$(run_program -k ANNA) && b=$("$timer" -k ANNA "$title" "$bare" "$title" "$width" "$height" "$rw" "$rh")
+        else
+            b=$("$timer" -k ANNA "$title" "$bare" "$title" "$width" "$height" "$rw" "$rh") && p=$(run_program -k ANNA)
+        fi
+        printf '%4d  %-38s %s\n' "$i" "$(cut -d' ' -f6-7 <<<"$p")" "$(cut -d' ' -f6-7 <<<"$b")"
+        echo "$(cut -d' ' -f6-7 <<<"$p") $(cut -d' ' -f6-7 <<<"$b")" >>"$results"
+    done
+    awk "$median"'
+        { n++; p[n] = $2; b[n] = $4; d[n] = $2 - $4 }
+        END {
+            printf "medians of %d pairs: Generate %.1f ms, empty window %.1f ms; Generate beyond the empty window %.1f ms (target: one 60 Hz frame, 16.7 ms)\n",
+                n, median(p, n), median(b, n), median(d, n)
+        }' "$results"
+    exit 0
+fi
+
 echo "pair  program: map_ms paint_ms peak_KiB cpu_ms   bare: map_ms paint_ms peak_KiB cpu_ms"
 results=$work/pairs
 for i in $(seq "$pairs"); do
@@ -91,11 +129,7 @@ for i in $(seq "$pairs"); do
     echo "$p $b" >>"$results"
 done
 
-awk -v pairs="$pairs" '
-    function median(a, n,   i, j, t) {
-        for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
-        return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-    }
+awk -v pairs="$pairs" "$median"'
     function low(a, n) { median(a, n); return a[1] }
     function high(a, n) { median(a, n); return a[n] }
     {
