@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QResource>
 #include <QSysInfo>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include <algorithm>
 #include <array>
@@ -97,10 +99,14 @@ QString resourceAt(QString path, int scale) {
 }
 
 // Decoded pictures, filled on first use so start-up decodes nothing and a second reading
-// decodes nothing again. QImage shares its pixels, so handing out copies is cheap.
+// decodes nothing again. QImage shares its pixels, so handing out copies is cheap. A picture is
+// decoded outside the lock, so pictures decode side by side; one asked for while another
+// thread decodes it is waited for, not decoded twice.
 struct Cache {
     using Scales = std::array<QImage, kDensestScale>;
     QMutex mutex;
+    QWaitCondition decoded;
+    std::vector<const QImage*> decoding;
     std::array<Scales, kStones.size()> stones;
     std::array<Scales, kCards.size()> cards;
     std::array<Scales, kPlanetStones.size()> planetStones;
@@ -150,20 +156,35 @@ std::optional<QImage> picture(ImageList list, int index, qreal devicePixelRatio)
     if (!e)
         return std::nullopt;
     Cache& c = cache();
-    const QMutexLocker lock(&c.mutex);
+    QMutexLocker lock(&c.mutex);
     // A missing denser drawing falls back to the next one down, blurred but shown.
     for (int scale = pictureScaleFor(devicePixelRatio); scale >= 1; --scale) {
         QImage* slot = c.slot(list, index, scale);
+        while (std::find(c.decoding.begin(), c.decoding.end(), slot) != c.decoding.end())
+            c.decoded.wait(&c.mutex);
         if (slot->isNull()) {
-            QImage decoded(resourceAt(QString::fromLatin1(e->resource), scale));
-            if (decoded.isNull())
+            c.decoding.push_back(slot);
+            lock.unlock();
+            QImage image(resourceAt(QString::fromLatin1(e->resource), scale));
+            if (!image.isNull())
+                image.setDevicePixelRatio(scale);
+            lock.relock();
+            c.decoding.erase(std::find(c.decoding.begin(), c.decoding.end(), slot));
+            c.decoded.wakeAll();
+            if (image.isNull())
                 continue;
-            decoded.setDevicePixelRatio(scale);
-            *slot = std::move(decoded);
+            *slot = std::move(image);
         }
         return *slot;
     }
     return std::nullopt; // a damaged build; the caller keeps its picture
+}
+
+void preparePictures(std::vector<PictureRef> wanted, qreal devicePixelRatio) {
+    QThreadPool::globalInstance()->start([wanted = std::move(wanted), devicePixelRatio] {
+        for (const PictureRef& ref : wanted)
+            picture(ref.list, ref.index, devicePixelRatio);
+    });
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace orv {
 
@@ -27,6 +28,14 @@ int pictureScaleFor(qreal devicePixelRatio);
 // drawing that fits (see pictureScaleFor) with its devicePixelRatio set, so its
 // deviceIndependentSize() stays the list's picture size and QPixmap::fromImage keeps it sharp.
 std::optional<QImage> picture(ImageList list, int index, qreal devicePixelRatio = 1.0);
+
+struct PictureRef {
+    ImageList list;
+    int index;
+};
+// Decodes these pictures on a pool thread, so a window built meanwhile finds them ready;
+// picture() waits for one that is still being decoded rather than decoding it again.
+void preparePictures(std::vector<PictureRef> wanted, qreal devicePixelRatio);
 
 // The program icon, in every size the desktop asks for, including the drawings for dense
 // screens: QIcon::pixmap(size, devicePixelRatio) picks the one with the pixels it needs.

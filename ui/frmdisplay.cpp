@@ -33,6 +33,15 @@ frmDisplay::frmDisplay(QWidget* parent) : QMainWindow(parent) {
 
 frmDisplay::~frmDisplay() = default;
 
+void frmDisplay::preparePictures(const orv::SignProfile& profile, qreal devicePixelRatio) {
+    std::vector<orv::PictureRef> wanted;
+    for (const orv::ReadingField& field : orv::kReadingFields) {
+        if (field.picture)
+            wanted.push_back({field.list, profile.*field.picture});
+    }
+    orv::preparePictures(std::move(wanted), devicePixelRatio);
+}
+
 void frmDisplay::showProfile(const orv::SignProfile& profile) {
     for (int i = 0; i < orv::kReadingFieldCount; ++i) {
         const orv::ReadingField& field = orv::kReadingFields[std::size_t(i)];

@@ -60,6 +60,12 @@ frmMain* WindowManager::createMainWindow() {
 }
 
 void WindowManager::showReading(const SignProfile* profile) {
+    // The pictures decode on another core while the window is built: they were a quarter of
+    // the work between Generate and the reading on screen. The main window's screen is the
+    // one the reading window opens on.
+    if (profile)
+        frmDisplay::preparePictures(*profile,
+                                    main_ ? main_->devicePixelRatioF() : qApp->devicePixelRatio());
     if (!reading_)
         new frmDisplay; // announces itself; deletes itself when closed
     frmDisplay* reading = reading_;
