@@ -11,10 +11,12 @@
 #include "ui/windowparts.h"
 #include "ui/windowstyle.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabBar>
 
 using namespace orv;
@@ -70,6 +72,14 @@ QPlainTextEdit* paragraphBox(QWidget* tab, const ReadingField& field) {
     palette.setColor(QPalette::WindowText, s::kDarkGreen);
     edit->setPalette(palette);
     edit->setGeometry(twipRect(field.left, field.top, field.width, field.height));
+    // A hidden box and its text area hear of their sizes only when shown, so Generate laid the
+    // paragraph out at the area's default width and then twice more at its own. They hear of
+    // them now, as showing would have told them, and showing does not tell them again.
+    for (QWidget* sized : {static_cast<QWidget*>(edit), edit->viewport()}) {
+        QResizeEvent resize(sized->size(), QSize());
+        QCoreApplication::sendEvent(sized, &resize);
+        sized->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
     s::markFocus(edit);
     return edit;
 }

@@ -154,6 +154,21 @@ TEST_F(ReadingWindow, ParagraphBoxesAreReadOnlyAndScroll) {
     }
 }
 
+// Generate fills the boxes before the window shows; a box that learnt its size only on showing
+// laid its paragraph out at a default width first and again at its own.
+TEST(ReadingWindowParagraphs, KnowTheirWidthBeforeTheWindowShows) {
+    frmDisplay hidden;
+    for (const char* name : {"txtAboutYourRuneStone", "txtAboutYourRuneStoneWithPlanet"}) {
+        auto* box = child<QPlainTextEdit>(&hidden, name);
+        ASSERT_NE(box, nullptr) << name;
+        const int before = box->viewport()->width();
+        EXPECT_GT(before, box->width() / 2) << name;
+        hidden.show();
+        EXPECT_EQ(box->viewport()->width(), before) << name;
+        hidden.hide();
+    }
+}
+
 TEST_F(ReadingWindow, PrintOpensTheReportModallyAndTheTabStaysPut) {
     tabs()->setCurrentIndex(1);
     for (const char* via : {"cmdPrint", "mnuPrint"}) {
