@@ -21,6 +21,9 @@
 #include <QScopeGuard>
 
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -77,6 +80,16 @@ std::optional<int> answerOnTerminal(int argc, char* argv[]) {
     setApplicationNames();
     std::fputs(answer().toLocal8Bit().constData(), stdout);
     return 0;
+}
+
+// One heap for every thread, grown a megabyte at a time. The font thread would otherwise open a
+// heap of its own, and a heap grown and given back a page at a time takes a fresh page fault
+// for each page it reuses; on a virtual machine those faults were a few milliseconds of start-up.
+void tuneAllocator() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_TOP_PAD, 1 << 20);
+#endif
 }
 
 void bringOfferForward(frmMain* main) {
@@ -184,6 +197,7 @@ int runProgram(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    tuneAllocator();
     StartupWarmup warmup;
     QApplication app(argc, argv);
     warmup.applicationReady();
