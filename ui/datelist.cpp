@@ -23,7 +23,8 @@ void DateList::changeEvent(QEvent* event) {
     if ((font || palette) && !dropDown()) {
         fontOwed_ = fontOwed_ || font;
         paletteOwed_ = paletteOwed_ || palette;
-        QWidget::changeEvent(event);
+        // Past the list's own handling on purpose: it is what would make the drop-down.
+        QWidget::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     QComboBox::changeEvent(event);
