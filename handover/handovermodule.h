@@ -21,7 +21,8 @@ struct Module {
     // Starts listening on the socket for messages, one reading each; false when it cannot.
     bool (*listen)(const QString& socketName, Taker take);
     void (*stopListening)();
-    // Sends one message and waits, within waitMs, for the answer.
+    // Sends one message, no longer than kMaxMessageBytes, and waits within waitMs for the
+    // answer.
     Sent (*send)(const QString& socketName, const QByteArray& message, int waitMs);
 };
 

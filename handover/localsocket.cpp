@@ -104,8 +104,6 @@ int remainingMs(const QDeadlineTimer& deadline) {
 }
 
 Sent send(const QString& socketName, const QByteArray& message, int waitMs) {
-    if (message.size() > kMaxMessageBytes)
-        return Sent::Declined;
     const QDeadlineTimer deadline(waitMs);
     QLocalSocket socket;
     socket.connectToServer(socketName);

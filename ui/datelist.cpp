@@ -41,8 +41,8 @@ void DateList::showPopup() {
         QEvent change(QEvent::PaletteChange);
         QComboBox::changeEvent(&change);
     }
-    if (!std::exchange(watching_, true))
-        view()->parentWidget()->installEventFilter(this);
+    // Installing the same filter again only moves it to the front.
+    view()->parentWidget()->installEventFilter(this);
     QComboBox::showPopup();
 }
 

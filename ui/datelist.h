@@ -27,5 +27,4 @@ private:
     // Font or colour changes the drop-down has not been given yet.
     bool fontOwed_ = false;
     bool paletteOwed_ = false;
-    bool watching_ = false;
 };
