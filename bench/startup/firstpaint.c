@@ -183,6 +183,14 @@ static void drain(struct watch* w) {
     }
 }
 
+/* Prints WINDOW's size as WIDTHxHEIGHT; 0x0 when the window has gone. */
+static void print_size(Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        attributes.width = attributes.height = 0;
+    printf("%dx%d", attributes.width, attributes.height);
+}
+
 static void press_key(Display* display, KeySym symbol) {
     const KeyCode code = XKeysymToKeycode(display, symbol);
     XTestFakeKeyEvent(display, code, True, CurrentTime);
@@ -265,11 +273,8 @@ int main(int argc, char** argv) {
         const double cpu = cpu_ms(w.child);
         usleep((useconds_t)settle_ms * 1000);
         const long kib = peak_kib(w.child);
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(w.display, target, &attributes))
-            attributes.width = attributes.height = 0;
-        printf("%.1f %.1f %ld %.1f %dx%d", map_ms, paint_ms, kib, cpu, attributes.width,
-               attributes.height);
+        printf("%.1f %.1f %ld %.1f ", map_ms, paint_ms, kib, cpu);
+        print_size(w.display, target);
         if (keys) {
             drain(&w);
             type_text(w.display, target, keys);
@@ -282,10 +287,8 @@ int main(int argc, char** argv) {
             status = wait_drawn(&w, NULL, target, &pressed, timeout_ms, &opened, &key_map_ms,
                                 &key_paint_ms);
             if (status == 0) {
-                if (!XGetWindowAttributes(w.display, opened, &attributes))
-                    attributes.width = attributes.height = 0;
-                printf(" %.1f %.1f %dx%d", key_map_ms, key_paint_ms, attributes.width,
-                       attributes.height);
+                printf(" %.1f %.1f ", key_map_ms, key_paint_ms);
+                print_size(w.display, opened);
             }
         }
         printf("\n");
