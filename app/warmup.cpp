@@ -4,6 +4,11 @@
 
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QThread>
+
+#if ORVALIN_HAS_SESSION_BUS
+#include <QDBusConnection>
+#endif
 
 #if ORVALIN_HAS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -11,7 +16,12 @@
 
 namespace orv {
 
-StartupWarmup::StartupWarmup() : worker_([this] { run(); }) {}
+StartupWarmup::StartupWarmup() : worker_([this] { run(); }) {
+    // The toolkit takes the first thread that calls it for the main thread, so this one calls
+    // it before the bus thread can.
+    QThread::currentThread();
+    busWorker_ = std::thread(connectSessionBus);
+}
 
 StartupWarmup::~StartupWarmup() {
     finish();
@@ -39,6 +49,21 @@ void StartupWarmup::run() {
     QImageReader::supportedImageFormats();
 }
 
+void StartupWarmup::connectSessionBus() {
+#if ORVALIN_HAS_SESSION_BUS
+    // The toolkit's accessibility bridge, woken by the window's first label, connects to the
+    // session bus and the main thread waits for it. Where there is no bus, the search for one
+    // forks the whole process, which costs more the larger the process has grown, and makes
+    // every page written before it fault again. Made now, while the process is small and the
+    // main thread connects to the display, the connection is ready when the bridge asks.
+    // Headless platforms (the tests' offscreen one) have no bridge to serve.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
+        return;
+    QDBusConnection::sessionBus();
+#endif
+}
+
 void StartupWarmup::applicationReady() {
     {
         const std::lock_guard lock(mutex_);
@@ -61,6 +86,8 @@ void StartupWarmup::finish() {
     changed_.notify_all();
     if (worker_.joinable())
         worker_.join();
+    if (busWorker_.joinable())
+        busWorker_.join();
 }
 
 } // namespace orv

@@ -13,7 +13,8 @@ namespace orv {
 // - once that object exists, filling the toolkit's list of fonts and settling the program's
 //   face;
 // - waking the image format plugins, which the toolkit loads all together for the first image
-//   it reads (the details frame is drawn from one).
+//   it reads (the details frame is drawn from one);
+// - on a third thread, from the start, connecting to the desktop's session bus (below).
 class StartupWarmup {
 public:
     StartupWarmup();
@@ -31,6 +32,7 @@ public:
 
 private:
     void run();
+    static void connectSessionBus();
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -38,6 +40,7 @@ private:
     bool abandoned_ = false;
     bool fontsReady_ = false;
     std::thread worker_;
+    std::thread busWorker_;
 };
 
 } // namespace orv
