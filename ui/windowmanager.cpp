@@ -9,9 +9,43 @@
 #include "ui/windowstyle.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QList>
 
+#include <functional>
+#include <utility>
+
 namespace orv {
+namespace {
+
+// Calls `then` once `window` has first been drawn, from the event loop, so that drawing reaches
+// the screen first.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    then_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
 
 WindowManager::WindowManager() {
     // Ending the program closes the windows this manager knows.
@@ -56,7 +90,9 @@ void WindowManager::track(frmExitScreen* window) {
 }
 
 frmMain* WindowManager::createMainWindow() {
-    return new frmMain; // announces itself; deletes itself when closed
+    auto* main = new frmMain; // announces itself; deletes itself when closed
+    new AfterFirstPaint(main, [this] { prepareReadingWindow(); });
+    return main;
 }
 
 void WindowManager::showReading(const SignProfile* profile) {
@@ -66,6 +102,8 @@ void WindowManager::showReading(const SignProfile* profile) {
     if (profile)
         frmDisplay::preparePictures(*profile,
                                     main_ ? main_->devicePixelRatioF() : qApp->devicePixelRatio());
+    if (!reading_ && ahead_)
+        reading_ = std::exchange(ahead_, nullptr);
     if (!reading_)
         new frmDisplay; // announces itself; deletes itself when closed
     frmDisplay* reading = reading_;
@@ -74,6 +112,18 @@ void WindowManager::showReading(const SignProfile* profile) {
     if (main_)
         main_->hide();
     reading->show();
+}
+
+void WindowManager::prepareReadingWindow() {
+    if (reading_ || ahead_ || closingAll_)
+        return;
+    // It announces itself as it is built, but is not loaded until Generate takes it.
+    ahead_ = new frmDisplay;
+    reading_ = nullptr;
+    // Showing it would otherwise first polish every control and make the window with the window
+    // system (its properties and every icon size sent); made now, it stays unmapped until shown.
+    ahead_->ensurePolished();
+    ahead_->winId();
 }
 
 void WindowManager::showMainWindow() {

@@ -17,7 +17,8 @@ struct SignProfile;
 // - the main window is created at start-up and deletes itself when closed; while a reading is
 //   on screen it is hidden, never closed, so its inputs survive;
 // - the reading window is created by the first Generate after start-up or after Back and
-//   deletes itself when closed, by Back or otherwise;
+//   deletes itself when closed, by Back or otherwise; once the main window is first drawn, one
+//   is built ahead, hidden and not yet loaded, for the first Generate to take;
 // - the report window and the about box live for one modal run over the window that opened
 //   them, on the stack of the command that opened them;
 // - the exit screen is created on the way out and deletes itself when closed;
@@ -39,6 +40,11 @@ public:
     // Generate: puts the profile on the loaded reading window (a new one when none is), hides
     // the main window and shows the reading.
     void showReading(const SignProfile* profile);
+    // Builds the reading window ahead, while the user types: building it and making it with the
+    // window system were a large part of what Generate kept the user waiting for. It stays
+    // hidden and does not count as loaded until Generate takes it. Does nothing while one is
+    // loaded or built already.
+    void prepareReadingWindow();
     // Back: shows the main window again as the user left it.
     void showMainWindow();
     // Print: the report of the current reading, modal over the window given.
@@ -69,6 +75,7 @@ private:
 
     QPointer<frmMain> main_;
     QPointer<frmDisplay> reading_;
+    QPointer<frmDisplay> ahead_;
     QPointer<frmSave> report_;
     QPointer<frmExitScreen> exit_;
     bool closingAll_ = false;

@@ -7,10 +7,12 @@
 #include "ui/windowmanager.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,29 @@ TEST_F(ExitPathTest, ClosingTheReadingLeadsToTheExitScreenAndItsCloseEndsEveryth
     EXPECT_FALSE(main) << "the hidden main window is closed too";
     EXPECT_FALSE(orv::windows().mainWindow());
     EXPECT_FALSE(orv::windows().exitScreen()) << "ending does not bring the exit screen back";
+}
+
+TEST_F(ExitPathTest, AReadingWindowBuiltAheadGoesQuietlyWhenTheProgramEnds) {
+    delete main.data();
+    main = orv::windows().createMainWindow();
+    main->show();
+    QPointer<frmDisplay> ahead;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* reading = qobject_cast<frmDisplay*>(w))
+                ahead = reading;
+        }
+        return !ahead.isNull();
+    }));
+
+    find<QPushButton>(main, "cmdExit")->click();
+    settle();
+    ASSERT_TRUE(exitScreenShown());
+    orv::windows().exitScreen()->close();
+    settle();
+    EXPECT_EQ(fake.quitCount, 1);
+    EXPECT_FALSE(ahead) << "closed with every other window";
+    EXPECT_FALSE(orv::windows().exitScreen()) << "its close does not bring the exit screen back";
 }
 
 } // namespace

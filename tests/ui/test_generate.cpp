@@ -186,6 +186,33 @@ TEST_F(Generate, TheMenuCommandDoesWhatTheButtonDoes) {
     expectReadingOf(orv::windows().readingWindow(), QStringLiteral("Libra"));
 }
 
+// Once the main window is first drawn, a reading window is built ahead: hidden, and not loaded
+// until Generate takes it, filled as a fresh one would be.
+TEST_F(Generate, TakesTheReadingWindowBuiltAheadOnceTheMainWindowIsDrawn) {
+    closeAllWindows();
+    main = orv::windows().createMainWindow();
+    main->show();
+    activate(main);
+    const auto builtAhead = [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* reading = qobject_cast<frmDisplay*>(w))
+                return reading;
+        }
+        return static_cast<frmDisplay*>(nullptr);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return builtAhead() != nullptr; }));
+    const QPointer<frmDisplay> ahead = builtAhead();
+    EXPECT_FALSE(ahead->isVisible());
+    EXPECT_EQ(orv::windows().readingWindow(), nullptr);
+
+    enter("ann", 5, 4, 1980);
+    frmDisplay* reading = generate();
+    EXPECT_EQ(reading, ahead.data());
+    EXPECT_TRUE(reading->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    expectReadingOf(reading, QStringLiteral("Aries"));
+}
+
 struct Refused {
     const char* name;
     int day, month, year;
