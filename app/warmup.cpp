@@ -4,10 +4,10 @@
 
 #include <QFontDatabase>
 #include <QImageReader>
-#include <QThread>
 
 #if ORVALIN_HAS_SESSION_BUS
 #include <QDBusConnection>
+#include <QThread>
 #endif
 
 #if ORVALIN_HAS_FONTCONFIG
@@ -16,11 +16,32 @@
 
 namespace orv {
 
+#if ORVALIN_HAS_SESSION_BUS
+namespace {
+
+void connectSessionBus() {
+    // The toolkit's accessibility bridge, woken by the window's first label, connects to the
+    // session bus and the main thread waits for it. Where there is no bus, the search for one
+    // forks the whole process, which costs more the larger the process has grown, and makes
+    // every page written before it fault again. Made now, while the process is small and the
+    // main thread connects to the display, the connection is ready when the bridge asks.
+    // Headless platforms (the tests' offscreen one) have no bridge to serve.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
+        return;
+    QDBusConnection::sessionBus();
+}
+
+} // namespace
+#endif
+
 StartupWarmup::StartupWarmup() : worker_([this] { run(); }) {
+#if ORVALIN_HAS_SESSION_BUS
     // The toolkit takes the first thread that calls it for the main thread, so this one calls
     // it before the bus thread can.
     QThread::currentThread();
     busWorker_ = std::thread(connectSessionBus);
+#endif
 }
 
 StartupWarmup::~StartupWarmup() {
@@ -47,21 +68,6 @@ void StartupWarmup::run() {
     }
     changed_.notify_all();
     QImageReader::supportedImageFormats();
-}
-
-void StartupWarmup::connectSessionBus() {
-#if ORVALIN_HAS_SESSION_BUS
-    // The toolkit's accessibility bridge, woken by the window's first label, connects to the
-    // session bus and the main thread waits for it. Where there is no bus, the search for one
-    // forks the whole process, which costs more the larger the process has grown, and makes
-    // every page written before it fault again. Made now, while the process is small and the
-    // main thread connects to the display, the connection is ready when the bridge asks.
-    // Headless platforms (the tests' offscreen one) have no bridge to serve.
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
-        return;
-    QDBusConnection::sessionBus();
-#endif
 }
 
 void StartupWarmup::applicationReady() {

@@ -14,7 +14,8 @@ namespace orv {
 //   face;
 // - waking the image format plugins, which the toolkit loads all together for the first image
 //   it reads (the details frame is drawn from one);
-// - on a third thread, from the start, connecting to the desktop's session bus (below).
+// - on a third thread, from the start, connecting to the desktop's session bus, where the
+//   toolkit's accessibility bridge talks over one (see warmup.cpp).
 class StartupWarmup {
 public:
     StartupWarmup();
@@ -32,7 +33,6 @@ public:
 
 private:
     void run();
-    static void connectSessionBus();
 
     std::mutex mutex_;
     std::condition_variable changed_;
