@@ -1,3 +1,5 @@
+#include "uitestutil.h"
+
 #include "platform/modhelp.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
@@ -7,12 +9,10 @@
 #include "ui/windowmanager.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -115,14 +115,8 @@ TEST_F(ExitPathTest, AReadingWindowBuiltAheadGoesQuietlyWhenTheProgramEnds) {
     delete main.data();
     main = orv::windows().createMainWindow();
     main->show();
-    QPointer<frmDisplay> ahead;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* reading = qobject_cast<frmDisplay*>(w))
-                ahead = reading;
-        }
-        return !ahead.isNull();
-    }));
+    const QPointer<frmDisplay> ahead = uitest::readingBuiltAhead();
+    ASSERT_TRUE(ahead);
 
     find<QPushButton>(main, "cmdExit")->click();
     settle();

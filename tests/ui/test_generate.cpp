@@ -193,15 +193,8 @@ TEST_F(Generate, TakesTheReadingWindowBuiltAheadOnceTheMainWindowIsDrawn) {
     main = orv::windows().createMainWindow();
     main->show();
     activate(main);
-    const auto builtAhead = [] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* reading = qobject_cast<frmDisplay*>(w))
-                return reading;
-        }
-        return static_cast<frmDisplay*>(nullptr);
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return builtAhead() != nullptr; }));
-    const QPointer<frmDisplay> ahead = builtAhead();
+    const QPointer<frmDisplay> ahead = readingBuiltAhead();
+    ASSERT_TRUE(ahead);
     EXPECT_FALSE(ahead->isVisible());
     EXPECT_EQ(orv::windows().readingWindow(), nullptr);
 

@@ -94,6 +94,21 @@ inline void closeAllWindows() {
         EXPECT_FALSE(w->isVisible()) << "left open: " << w->objectName().toStdString();
 }
 
+// The reading window the window manager builds ahead once the main window is first drawn,
+// waited for; nullptr when none came.
+inline frmDisplay* readingBuiltAhead() {
+    frmDisplay* found = nullptr;
+    // The wait's own answer is whether one was found, which the caller checks.
+    (void)QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* reading = qobject_cast<frmDisplay*>(w))
+                found = reading;
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
 // Whether the way out of the program was taken: the exit screen is up, or (before it exists)
 // the program was told to end.
 inline bool exitScreenShown(const FakePlatform& fake) {
