@@ -118,9 +118,9 @@ void bringForward() {
 }
 
 // A reading handed over by a later start, or given by the desktop's file-open event: opened
-// as the Open command opens the file chosen in its dialog, once control is back in the event
-// loop, and then brought forward. Declined while the program is ending, or while a modal window
-// (the report, a message, a dialog) waits for the user, so nothing changes under it.
+// whole or not at all, once control is back in the event loop, and then brought forward. Declined
+// while the program is ending, or while a modal window (the report, a message, a dialog) waits for
+// the user, so nothing changes under it.
 bool takeReading(const QString& path) {
     if (windows().isClosingAll() || windows().exitScreen())
         return false;
@@ -136,7 +136,7 @@ bool takeReading(const QString& path) {
         [main = QPointer<frmMain>(main), path] {
             if (!main)
                 return;
-            OpenSavedReadingFile(main, path);
+            OpenHandedOverReading(main, path);
             bringForward();
         },
         Qt::QueuedConnection);

@@ -43,6 +43,8 @@ void frmDisplay::preparePictures(const orv::SignProfile& profile, qreal devicePi
 }
 
 void frmDisplay::showProfile(const orv::SignProfile& profile) {
+    // Every new reading opens on the sun-sign tab, also one that replaces a reading on screen.
+    SSTab1_->setCurrentIndex(0);
     for (int i = 0; i < orv::kReadingFieldCount; ++i) {
         const orv::ReadingField& field = orv::kReadingFields[std::size_t(i)];
         const FieldControl& control = fields_[std::size_t(i)];

@@ -1,8 +1,11 @@
 #include "ui/opencommand.h"
 
+#include "engine/birthdetails.h"
 #include "persistence/savedreading.h"
 #include "platform/platform.h"
+#include "ui/frmdisplay.h"
 #include "ui/frmmain.h"
+#include "ui/windowmanager.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -10,15 +13,61 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace orv {
 namespace {
+
+int entryIndex(const QComboBox* list, const QString& text) {
+    return list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
 
 // A drop-down list takes a text only when one of its entries reads exactly so; otherwise it
 // keeps the entry it had.
 void selectEntry(QComboBox* list, const QString& text) {
-    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = entryIndex(list, text);
     if (index >= 0)
         list->setCurrentIndex(index);
+}
+
+void refuseFile(QWidget* over, const QString& path, const QString& reason) {
+    showMessage(over,
+                QStringLiteral("The saved reading could not be opened:\n%1\n\n%2")
+                    .arg(QDir::toNativeSeparators(path), reason),
+                MessageIcon::Critical);
+}
+
+// The file's four values, or nothing once the user has been told why not (a cancelled dialog
+// is told nothing).
+std::optional<SavedReadingValues> readValues(frmMain* mainWindow, QWidget* over,
+                                             const QString& path) {
+    // Only the name's last three characters are looked at, with case; a dot is not needed.
+    if (path.size() >= 3 && !path.endsWith(kSavedReadingSuffix, Qt::CaseSensitive)) {
+        showMessage(over, QStringLiteral("Please Check The File."), MessageIcon::Critical);
+        return std::nullopt;
+    }
+    if (path.isEmpty() || !mainWindow)
+        return std::nullopt;
+    const ReadResult read = readSavedReading(path);
+    // A value cut to fit would be shown, and saved again, as if it were the whole of it.
+    const int nameRoom = mainWindow->txtName()->maxLength();
+    QString reason = read.error;
+    if (reason.isEmpty() && read.values.cut)
+        reason = QStringLiteral("One of its lines is longer than a saved reading can be.");
+    else if (reason.isEmpty() && read.values.name.size() > nameRoom)
+        reason = QStringLiteral("Its name is longer than the %1 characters the name box holds.")
+                     .arg(nameRoom);
+    if (!reason.isEmpty()) {
+        refuseFile(over, path, reason);
+        return std::nullopt;
+    }
+    return read.values;
+}
+
+// The window the user has before them: the reading while one is shown, else the main window.
+QWidget* windowInSight(frmMain* mainWindow) {
+    QWidget* reading = windows().readingWindow();
+    return reading && reading->isVisible() ? reading : mainWindow;
 }
 
 } // namespace
@@ -31,34 +80,39 @@ void OpenSavedReadingCommand(frmMain* mainWindow) {
 }
 
 void OpenSavedReadingFile(frmMain* mainWindow, const QString& path) {
-    // Only the name's last three characters are looked at, with case; a dot is not needed.
-    if (path.size() >= 3 && !path.endsWith(kSavedReadingSuffix, Qt::CaseSensitive)) {
-        showMessage(mainWindow, QStringLiteral("Please Check The File."), MessageIcon::Critical);
+    const auto values = readValues(mainWindow, mainWindow, path);
+    if (!values)
         return;
-    }
-    if (path.isEmpty() || !mainWindow)
-        return;
-    const ReadResult read = readSavedReading(path);
-    // A value cut to fit would be shown, and saved again, as if it were the whole of it.
-    const int nameRoom = mainWindow->txtName()->maxLength();
-    QString reason = read.error;
-    if (reason.isEmpty() && read.values.cut)
-        reason = QStringLiteral("One of its lines is longer than a saved reading can be.");
-    else if (reason.isEmpty() && read.values.name.size() > nameRoom)
-        reason = QStringLiteral("Its name is longer than the %1 characters the name box holds.")
-                     .arg(nameRoom);
-    if (!reason.isEmpty()) {
-        showMessage(mainWindow,
-                    QStringLiteral("The saved reading could not be opened:\n%1\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), reason),
-                    MessageIcon::Critical);
-        return;
-    }
-    mainWindow->txtName()->setText(read.values.name);
-    selectEntry(mainWindow->cmbDate(), read.values.date);
-    selectEntry(mainWindow->cmbMonth(), read.values.month);
-    selectEntry(mainWindow->cmbYear(), read.values.year);
+    mainWindow->txtName()->setText(values->name);
+    selectEntry(mainWindow->cmbDate(), values->date);
+    selectEntry(mainWindow->cmbMonth(), values->month);
+    selectEntry(mainWindow->cmbYear(), values->year);
     // Generate validates what came in and shows the reading or its message.
+    mainWindow->cmdStavemancy_Click();
+}
+
+void OpenHandedOverReading(frmMain* mainWindow, const QString& path) {
+    QWidget* over = windowInSight(mainWindow);
+    const auto values = readValues(mainWindow, over, path);
+    if (!values)
+        return;
+    const int day = entryIndex(mainWindow->cmbDate(), values->date);
+    const int month = entryIndex(mainWindow->cmbMonth(), values->month);
+    const int year = entryIndex(mainWindow->cmbYear(), values->year);
+    // A value the lists lack would leave the entry of the reading on screen beside the others.
+    if (day < 0 || month < 0 || year < 0) {
+        refuseFile(over, path,
+                   QStringLiteral("Its date of birth is not one the date lists offer."));
+        return;
+    }
+    if (const auto refusal = validateBirthDetails(values->name, values->year, month, day)) {
+        showMessage(over, refusal->text, refusal->icon);
+        return;
+    }
+    mainWindow->txtName()->setText(values->name);
+    mainWindow->cmbDate()->setCurrentIndex(day);
+    mainWindow->cmbMonth()->setCurrentIndex(month);
+    mainWindow->cmbYear()->setCurrentIndex(year);
     mainWindow->cmdStavemancy_Click();
 }
 

@@ -12,4 +12,10 @@ void OpenSavedReadingCommand(frmMain* mainWindow);
 // The same, for a file already chosen (from the command line, say).
 void OpenSavedReadingFile(frmMain* mainWindow, const QString& path);
 
+// A reading handed in from outside (a later start, the desktop) while the user may have another
+// on screen: it is checked as Generate checks typed values before anything changes, then either
+// replaces the inputs and the reading whole, or is refused with the message Generate would give
+// and leaves every window, input and report as they were.
+void OpenHandedOverReading(frmMain* mainWindow, const QString& path);
+
 } // namespace orv

@@ -1,15 +1,18 @@
 #include "app/handover.h"
 #include "app/singleinstance.h"
 #include "app/startup.h"
+#include "engine/birthdetails.h"
 #include "engine/modstavemancy.h"
 #include "engine/signprofile.h"
 #include "persistence/savedreading.h"
 #include "support/fakeplatform.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmmain.h"
+#include "ui/reportcomposer.h"
 #include "ui/windowmanager.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,8 +24,10 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -64,10 +69,12 @@ protected:
         orv::releaseSingleInstance();
     }
 
-    QString saveReading(const QString& name, int day, const QString& month, int year) {
+    QString saveReading(const QString& name, int day, const QString& month, int year,
+                        const QString& file = {}) {
         const QString path =
-            runtime.filePath(QStringLiteral("readings/") + name.toLower() + QStringLiteral(".orv"));
-        EXPECT_EQ(orv::writeSavedReading(path, name, day, month, year), QString());
+            runtime.filePath(QStringLiteral("readings/") +
+                             (file.isEmpty() ? name.toLower() : file) + QStringLiteral(".orv"));
+        EXPECT_EQ(orv::writeSavedReading(path, name, qint16(day), month, qint16(year)), QString());
         return path;
     }
     // Starts the built program as the later copy and waits, with this copy's event loop
@@ -87,6 +94,34 @@ protected:
         const auto* label =
             shownReading()->findChild<QLabel*>(QStringLiteral("lblCorrespondingRuneStone"));
         return label ? label->text() : QString();
+    }
+    QTabWidget* shownTabs() const {
+        return shownReading() ? shownReading()->findChild<QTabWidget*>(QStringLiteral("SSTab1"))
+                              : nullptr;
+    }
+    // Everything of the running copy a hand-over could change, one line each.
+    QStringList runningCopyState() const {
+        frmDisplay* reading = orv::windows().readingWindow();
+        QTextEdit report;
+        orv::composeReport(&report, orv::readReportSources(shownReading(), main));
+        return {
+            QStringLiteral("main shown: %1").arg(main->isVisible()),
+            QStringLiteral("name box: ") + main->txtName()->text(),
+            QStringLiteral("lists: %1 %2 %3")
+                .arg(main->cmbDate()->currentText(), main->cmbMonth()->currentText(),
+                     main->cmbYear()->currentText()),
+            QStringLiteral("stored: %1|%2|%3|%4|%5")
+                .arg(modStavemancy::strName)
+                .arg(modStavemancy::intDate)
+                .arg(modStavemancy::strMonth)
+                .arg(modStavemancy::intYear)
+                .arg(modStavemancy::strSunSign),
+            QStringLiteral("reading window: %1 shown %2")
+                .arg(reading ? reading->objectName() : QStringLiteral("none"))
+                .arg(reading && reading->isVisible()),
+            QStringLiteral("tab: %1").arg(shownTabs() ? shownTabs()->currentIndex() : -1),
+            QStringLiteral("report: ") + report.toPlainText(),
+        };
     }
     static QString stoneOf(const char* sign) {
         return orv::text(orv::profileForSign(QString::fromLatin1(sign))->CorrespondingRuneStone);
@@ -123,6 +158,86 @@ TEST_F(HandOverTest, AReadingGivenToASecondStartOpensInTheFirst) {
     ASSERT_TRUE(shownReading());
     EXPECT_EQ(shownStone(), stoneOf("Aries"));
     EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+// A reading handed over is checked before anything changes: refused, it leaves the running
+// copy as it was, whether a reading or the main window with the user's own inputs is on screen.
+TEST_F(HandOverTest, ARefusedReadingChangesNothingOfTheRunningCopy) {
+    main = orv::startProgram({runtime.path(), {}});
+    ASSERT_TRUE(main);
+    const QString anna = saveReading(QStringLiteral("ANNA LEE"), 5, QStringLiteral("May"), 1985);
+    ASSERT_TRUE(runSecondCopy({anna}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownReading() != nullptr; }, 10000));
+    ASSERT_EQ(modStavemancy::strName, QStringLiteral("ANNA LEE"));
+    shownTabs()->setCurrentIndex(1);
+
+    struct Case {
+        const char* what;
+        QString name;
+        int day;
+        QString month;
+        int year;
+        QString message; // how the message begins
+    };
+    const QString unreadable = QStringLiteral("The saved reading could not be opened:");
+    const Case cases[] = {
+        {"31 April", QStringLiteral("APRIL GIRL"), 31, QStringLiteral("April"), 1999,
+         orv::kThirtyDayMessage},
+        {"30 February", QStringLiteral("FEB BOY"), 30, QStringLiteral("February"), 2000,
+         orv::kFebruaryMessage},
+        {"no name", QString(), 9, QStringLiteral("June"), 1970, orv::kEnterNameMessage},
+        {"a month the list lacks", QStringLiteral("ODD"), 3, QStringLiteral("Smarch"), 1980,
+         unreadable},
+        {"a year before the list", QStringLiteral("OLD"), 3, QStringLiteral("March"), 1850,
+         unreadable},
+    };
+    for (const bool readingOnScreen : {true, false}) {
+        if (!readingOnScreen) {
+            // Back, then the user starts typing another reading of their own.
+            shownReading()->cmdBack_Click();
+            main->txtName()->setText(QStringLiteral("ZED"));
+            main->cmbMonth()->setCurrentIndex(10);
+        }
+        const QStringList before = runningCopyState();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (readingOnScreen ? ", reading" : ", main window"));
+            fake.messages.clear();
+            const QString path =
+                saveReading(c.name, c.day, c.month, c.year, QStringLiteral("refused"));
+            ASSERT_TRUE(runSecondCopy({path}));
+            EXPECT_EQ(program.exitCode(), 0);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !fake.messages.isEmpty(); }, 10000));
+            EXPECT_TRUE(fake.messages.first().text.startsWith(c.message))
+                << fake.messages.first().text.toStdString();
+            EXPECT_EQ(fake.messages.size(), 1);
+            EXPECT_EQ(runningCopyState(), before);
+        }
+    }
+}
+
+// Every reading handed over opens on the sun-sign tab, also one replacing a reading left on the
+// planet tab, and the report then tells of it alone.
+TEST_F(HandOverTest, AReadingHandedOverOpensOnTheFirstTab) {
+    main = orv::startProgram({runtime.path(), {}});
+    ASSERT_TRUE(main);
+    const QString anna = saveReading(QStringLiteral("ANNA LEE"), 5, QStringLiteral("May"), 1985);
+    ASSERT_TRUE(runSecondCopy({anna}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownReading() != nullptr; }, 10000));
+    shownTabs()->setCurrentIndex(1);
+
+    const QString bob = saveReading(QStringLiteral("BOB"), 2, QStringLiteral("April"), 1975);
+    ASSERT_TRUE(runSecondCopy({bob}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return modStavemancy::strSunSign == QStringLiteral("Aries"); }));
+    ASSERT_TRUE(shownReading());
+    EXPECT_EQ(shownTabs()->currentIndex(), 0);
+    EXPECT_EQ(shownStone(), stoneOf("Aries"));
+    const QString report = runningCopyState().last();
+    EXPECT_TRUE(report.contains(QStringLiteral("Name :- BOB"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Date Of Birth :- April/2/1975")))
+        << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("ANNA"))) << report.toStdString();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messageTexts().join('|').toStdString();
 }
 
 TEST_F(HandOverTest, AFileHandedOverIsTestedAsTheOpenCommandTestsIt) {
