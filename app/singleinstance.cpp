@@ -5,12 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 
 #include <memory>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <QLockFile>
+#else
+#include <QCoreApplication>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -18,9 +25,119 @@
 namespace orv {
 namespace {
 
+#ifdef Q_OS_WIN
+// The system keeps a lock file opened by a live copy from being removed, so a file that can be
+// removed is left over and is taken over.
+class HeldLock {
+public:
+    InstanceClaim take(const QString& path) {
+        auto lock = std::make_unique<QLockFile>(path);
+        // Age alone must never make a live copy's lock look stale (the default would after 30 s).
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0)) {
+            if (lock->error() != QLockFile::LockFailedError)
+                return InstanceClaim::Unavailable;
+            if (!lock->removeStaleLockFile() || !lock->tryLock(0))
+                return lock->error() == QLockFile::LockFailedError ? InstanceClaim::AlreadyRunning
+                                                                   : InstanceClaim::Unavailable;
+        }
+        lock_ = std::move(lock);
+        return InstanceClaim::Claimed;
+    }
+    bool held() const { return lock_ != nullptr; }
+    void release() {
+        if (lock_)
+            lock_->unlock();
+        lock_.reset();
+    }
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};
+#else
+// The lock is a file the running copy holds a system lock on for as long as it runs; the system
+// lets the lock go when the process ends, however it ends. A file left by a dead copy is not
+// removed to be taken over - removing races with a start that has just opened it, and let two
+// copies in - it is simply locked again. The one file removed is the running copy's own, while
+// it still holds it, so a start that locked a file no longer at the lock's place tries again.
+class HeldLock {
+public:
+    HeldLock() = default;
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    ~HeldLock() { release(); }
+
+    InstanceClaim take(const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        // A start that loses a file to an ending copy tries again; a few rounds are plenty.
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            // Never through a link, and never waiting on a pipe planted there.
+            const int fd = ::open(name.constData(),
+                                  O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+            if (fd < 0)
+                return InstanceClaim::Unavailable;
+            struct stat opened = {};
+            if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+                ::close(fd);
+                return InstanceClaim::Unavailable;
+            }
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                const bool busy = errno == EWOULDBLOCK;
+                ::close(fd);
+                return busy ? InstanceClaim::AlreadyRunning : InstanceClaim::Unavailable;
+            }
+            if (!isAt(fd, name)) {
+                ::close(fd);
+                continue;
+            }
+            fd_ = fd;
+            path_ = name;
+            describeHolder();
+            return InstanceClaim::Claimed;
+        }
+        return InstanceClaim::Unavailable;
+    }
+    bool held() const { return fd_ >= 0; }
+    void release() {
+        if (fd_ < 0)
+            return;
+        // Removed while still held, so no start can lock this file and think itself alone.
+        if (isAt(fd_, path_))
+            ::unlink(path_.constData());
+        ::close(fd_);
+        fd_ = -1;
+        path_.clear();
+    }
+
+private:
+    // Whether the file open as fd is the one at path now.
+    static bool isAt(int fd, const QByteArray& path) {
+        struct stat opened = {};
+        struct stat there = {};
+        return ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &there) == 0 &&
+               opened.st_dev == there.st_dev && opened.st_ino == there.st_ino;
+    }
+
+    // Who holds the lock, for a person looking: the process id, the program and the machine.
+    void describeHolder() const {
+        const QByteArray text = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                                QCoreApplication::applicationName().toUtf8() + '\n' +
+                                QSysInfo::machineHostName().toUtf8() + '\n';
+        // What it says is for people only: the lock holds whether or not it is written.
+        if (::ftruncate(fd_, 0) == 0) {
+            [[maybe_unused]] const ssize_t written =
+                ::pwrite(fd_, text.constData(), size_t(text.size()), 0);
+        }
+    }
+
+    int fd_ = -1;
+    QByteArray path_;
+};
+#endif
+
 struct Claim {
     QString folder;
-    std::unique_ptr<QLockFile> lock;
+    HeldLock lock;
 };
 
 Claim& heldClaim() {
@@ -103,7 +220,7 @@ QString instanceLockPath(const QString& folder) {
 
 InstanceClaim claimSingleInstance(const QString& folder) {
     Claim& held = heldClaim();
-    if (held.lock && held.folder == folder)
+    if (held.lock.held() && held.folder == folder)
         return InstanceClaim::Claimed;
     releaseSingleInstance();
 
@@ -113,32 +230,17 @@ InstanceClaim claimSingleInstance(const QString& folder) {
     if (!clearNonLock(lockPath))
         return InstanceClaim::Unavailable;
 
-    auto lock = std::make_unique<QLockFile>(lockPath);
-    // Age alone must never make a live copy's lock look stale (the default would after 30 s).
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        held = {folder, std::move(lock)};
-        return InstanceClaim::Claimed;
-    }
-    if (lock->error() != QLockFile::LockFailedError)
-        return InstanceClaim::Unavailable;
-    // A live copy keeps its lock file locked with the system for as long as it runs, so a file
-    // that nobody holds is left over - by a killed copy, or torn or garbled, whatever it says -
-    // and is taken over; the removal itself fails while a live copy holds the file.
-    if (lock->removeStaleLockFile() && lock->tryLock(0)) {
-        held = {folder, std::move(lock)};
-        return InstanceClaim::Claimed;
-    }
-    return lock->error() == QLockFile::LockFailedError ? InstanceClaim::AlreadyRunning
-                                                       : InstanceClaim::Unavailable;
+    const InstanceClaim claim = held.lock.take(lockPath);
+    if (claim == InstanceClaim::Claimed)
+        held.folder = folder;
+    return claim;
 }
 
 void releaseSingleInstance() {
     stopReadingReceiver();
     Claim& held = heldClaim();
-    if (held.lock)
-        held.lock->unlock();
-    held = {};
+    held.lock.release();
+    held.folder.clear();
 }
 
 } // namespace orv
