@@ -1,5 +1,7 @@
 #include "engine/birthdetails.h"
 
+#include <QCoreApplication>
+
 namespace orv {
 namespace {
 
@@ -16,6 +18,11 @@ bool isLetter(int code) {
 }
 
 constexpr int kFebruary = 1;
+
+// A refusal in the reader's language; the English when no translator has it.
+Refusal refusal(const char* source, MessageIcon icon, bool focusName) {
+    return Refusal{QCoreApplication::translate("orv::BirthDetails", source), icon, focusName};
+}
 
 } // namespace
 
@@ -42,7 +49,7 @@ KeyFilterResult filterNameKey(int code) {
     if (!isLetter(code)) {
         if (code == 8 || code == 13 || code == 32)
             return {code, std::nullopt};
-        return {0, Refusal{kOnlyAlphabetMessage, MessageIcon::Information, false}};
+        return {0, refusal(kOnlyAlphabetSource, MessageIcon::Information, false)};
     }
     if (code >= 'a')
         code -= 32;
@@ -52,19 +59,19 @@ KeyFilterResult filterNameKey(int code) {
 std::optional<Refusal> validateBirthDetails(const QString& untrimmedName, const QString& yearText,
                                             int monthPosition, int dayPosition) {
     if (untrimmedName.isEmpty())
-        return Refusal{kEnterNameMessage, MessageIcon::None, true};
+        return refusal(kEnterNameSource, MessageIcon::None, true);
 
     // Every fourth year is a leap year here, 1900 included; the year list never offers a
     // year where that differs from what users of the program have always seen.
     const int year = yearText.trimmed().toInt();
     const bool leap = year % 4 == 0;
     if (monthPosition == kFebruary && dayPosition >= (leap ? 29 : 28))
-        return Refusal{kFebruaryMessage, MessageIcon::Information, false};
+        return refusal(kFebruarySource, MessageIcon::Information, false);
 
     const bool thirtyDays =
         monthPosition == 3 || monthPosition == 5 || monthPosition == 8 || monthPosition == 10;
     if (thirtyDays && dayPosition == 30)
-        return Refusal{kThirtyDayMessage, MessageIcon::Information, false};
+        return refusal(kThirtyDaySource, MessageIcon::Information, false);
 
     return std::nullopt;
 }

@@ -25,10 +25,21 @@ const QStringList& monthEntries();
 const QStringList& dayEntries();
 const QStringList& yearEntries();
 
-inline const QString kOnlyAlphabetMessage = QStringLiteral("Please Enter Only Alphabet !");
-inline const QString kEnterNameMessage = QStringLiteral("Please Enter Your Name !");
-inline const QString kFebruaryMessage = QStringLiteral("Please Enter Correct Date Or Month!");
-inline const QString kThirtyDayMessage = QStringLiteral("Please Enter Correct Date Or Month !");
+// The refusals' English texts, marked for the catalogues; a refusal carries them translated.
+inline constexpr char kOnlyAlphabetSource[] =
+    QT_TRANSLATE_NOOP("orv::BirthDetails", "Please Enter Only Alphabet !");
+inline constexpr char kEnterNameSource[] =
+    QT_TRANSLATE_NOOP("orv::BirthDetails", "Please Enter Your Name !");
+inline constexpr char kFebruarySource[] =
+    QT_TRANSLATE_NOOP("orv::BirthDetails", "Please Enter Correct Date Or Month!");
+//: The same message as the one above, which has no blank before the mark; word both alike.
+inline constexpr char kThirtyDaySource[] =
+    QT_TRANSLATE_NOOP("orv::BirthDetails", "Please Enter Correct Date Or Month !");
+
+inline const QString kOnlyAlphabetMessage = QString::fromLatin1(kOnlyAlphabetSource);
+inline const QString kEnterNameMessage = QString::fromLatin1(kEnterNameSource);
+inline const QString kFebruaryMessage = QString::fromLatin1(kFebruarySource);
+inline const QString kThirtyDayMessage = QString::fromLatin1(kThirtyDaySource);
 
 struct KeyFilterResult {
     int code = 0; // what reaches the name field; 0 when the key is discarded

@@ -3,6 +3,8 @@
 #include "engine/paragraphs.h"
 #include "engine/sunsign.h"
 
+#include <QCoreApplication>
+
 namespace orv {
 namespace {
 
@@ -33,38 +35,195 @@ struct PlanetStone {
     const char* about;
 };
 
+// The words a reading shows, marked for the catalogues, one context per kind so translators
+// see what each word is. Names of runes and gods are proper names and stay as they are; only
+// the god fields that name a kind of being in English (elves, dwarves, giants) are translated.
+
+constexpr const char* kLightRed = QT_TRANSLATE_NOOP("orv::Colours", "Light Red");
+constexpr const char* kBrightRed = QT_TRANSLATE_NOOP("orv::Colours", "Bright Red");
+constexpr const char* kDeepRed = QT_TRANSLATE_NOOP("orv::Colours", "Deep Red");
+constexpr const char* kDarkGreen = QT_TRANSLATE_NOOP("orv::Colours", "Dark Green");
+constexpr const char* kDarkBlue = QT_TRANSLATE_NOOP("orv::Colours", "Dark Blue");
+constexpr const char* kLightBlue = QT_TRANSLATE_NOOP("orv::Colours", "Light Blue");
+constexpr const char* kDeepBlue = QT_TRANSLATE_NOOP("orv::Colours", "Deep Blue");
+constexpr const char* kWhite = QT_TRANSLATE_NOOP("orv::Colours", "White");
+constexpr const char* kGold = QT_TRANSLATE_NOOP("orv::Colours", "Gold");
+constexpr const char* kYellow = QT_TRANSLATE_NOOP("orv::Colours", "Yellow");
+constexpr const char* kBlack = QT_TRANSLATE_NOOP("orv::Colours", "Black");
+//: Two colours joined by a bare comma, no blank after it.
+constexpr const char* kVenusColours = QT_TRANSLATE_NOOP("orv::Colours", "Dark Blue,Light Red");
+//: Three colours joined by bare commas, no blank after them.
+constexpr const char* kSunColours = QT_TRANSLATE_NOOP("orv::Colours", "Light Blue,White,Silver");
+
+constexpr const char* kMars = QT_TRANSLATE_NOOP("orv::Planets", "Mars");
+constexpr const char* kVenus = QT_TRANSLATE_NOOP("orv::Planets", "Venus");
+constexpr const char* kMercury = QT_TRANSLATE_NOOP("orv::Planets", "Mercury");
+constexpr const char* kTheMoon = QT_TRANSLATE_NOOP("orv::Planets", "The Moon");
+constexpr const char* kTheSun = QT_TRANSLATE_NOOP("orv::Planets", "The Sun");
+constexpr const char* kPlutoAndMars = QT_TRANSLATE_NOOP("orv::Planets", "Pluto and Mars");
+constexpr const char* kJupiter = QT_TRANSLATE_NOOP("orv::Planets", "Jupiter");
+constexpr const char* kSaturn = QT_TRANSLATE_NOOP("orv::Planets", "Saturn");
+constexpr const char* kUranusAndSaturn = QT_TRANSLATE_NOOP("orv::Planets", "Uranus and Saturn");
+constexpr const char* kNeptuneAndJupiter = QT_TRANSLATE_NOOP("orv::Planets", "Neptune and Jupiter");
+
+// The sign side: one stone per sign.
+constexpr SignStone kFehu{
+    "Fehu",
+    "Faihu, Foeh, Fe",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Wealth, Mobility, Fulfillment, Intuition"),
+    p::kFehu,
+    kLightRed,
+    "Aesir",
+    1};
+constexpr SignStone kUruz{
+    "Uruz",
+    "Uraz, Uros, Ur",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Beginnings, Spirituality, Opportunity, Harmony"),
+    p::kUruz,
+    kDarkGreen,
+    "Vanir",
+    2};
+constexpr SignStone kEhwaz{
+    "Ehwaz",
+    "Eys, Ehol, Ior, Eoh, Eykur, Eh, Eol",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Duality, Movement, Partnership, Interaction, Harmony"),
+    p::kEhwaz,
+    kWhite,
+    "Freya,Freyr,Aclis",
+    3};
+constexpr SignStone kAlgiz{
+    "Algiz",
+    "Algis, Elhaz, Eolh, Elgr",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Spirit, Protection, Sanctuary, Refuge, Power, Divinity"),
+    p::kAlgiz,
+    kGold,
+    "Valkyrjur",
+    4};
+constexpr SignStone kWunjo{"Wunjo", "Uuinne, Vend, Wynn, Vin",
+                           QT_TRANSLATE_NOOP("orv::Keywords", "Joy, Pleasure, Hope, Fellowship"),
+                           p::kWunjo, kYellow,
+                           //: Keep the bare comma after the god's name.
+                           QT_TRANSLATE_NOOP("orv::Gods", "Freyr,Elves"), 5};
+constexpr SignStone kBerkano{
+    "Berkano",
+    "Berkana, Bercna, Bjarkan, Beroc",
+    QT_TRANSLATE_NOOP(
+        "orv::Keywords",
+        "Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry"),
+    p::kBerkano,
+    kDarkGreen,
+    "Frigg,Nerthus,Hel",
+    6};
+constexpr SignStone kTiwaz{
+    "Tiwaz",
+    "Tys, Tyr, Tir, Tiw, Ty",
+    QT_TRANSLATE_NOOP("orv::Keywords",
+                      "Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty"),
+    p::kTiwaz,
+    kBrightRed,
+    "Tyr,Mani",
+    7};
+constexpr SignStone kEihwaz{
+    "Eihwaz",
+    "Ezck, Yr, Eo",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Communication, Death, Regeneration, Knowledge, Dreaming"),
+    p::kEihwaz,
+    kDarkBlue,
+    "Idhunna,Ullr",
+    8};
+constexpr SignStone kRaidho{
+    "Raidho",
+    "Raidha, Rad, Raid",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Rhythm, Movement, Travel, Spiritual"),
+    p::kRaidho,
+    kBrightRed,
+    "Forseti",
+    9};
+constexpr SignStone kNauthiz{"Nauthiz", "Noicz, Naud, Naudr, Nied",
+                             QT_TRANSLATE_NOOP("orv::Keywords", "Need, Help, Resistance, Love"),
+                             p::kNauthiz, kBlack,
+                             //: Keep the bare comma after the Norns' name.
+                             QT_TRANSLATE_NOOP("orv::Gods", "Nornir,Etins"), 10};
+constexpr SignStone kHagalaz{
+    "Hagalaz",
+    "Haal, Hagall, Hagl",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Transformation, Change, Evolution, Protection"),
+    p::kHagalaz,
+    kLightBlue,
+    "Ymir",
+    11};
+constexpr SignStone kGebo{
+    "Gebo",
+    "Geuua, Gipt, Giof, Geofu, Gjof",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Gift, Exchange, Interaction, Balance"),
+    p::kGebo,
+    kDeepBlue,
+    "Odin,Freya",
+    12};
+
 // The planet side: each stone and card exists once, so rows that share them share strings.
 constexpr PlanetStone kThurisaz{
-    "Thurisaz",  "Thuith, Thorn, Thurs", "Protection, Action, Destruction, Willpower", "Thor", 6,
+    "Thurisaz",
+    "Thuith, Thorn, Thurs",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Protection, Action, Destruction, Willpower"),
+    "Thor",
+    6,
     p::kThurisaz};
 constexpr PlanetStone kAnsuz{
-    "Ansuz", "Os, Ass, Ansur", "Rebirth, Knowledge, Communication, Justice", "Odin,Freya,Dwarves",
-    1,       p::kAnsuz};
+    "Ansuz", "Os, Ass, Ansur",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Rebirth, Knowledge, Communication, Justice"),
+    //: Keep the bare commas between the names.
+    QT_TRANSLATE_NOOP("orv::Gods", "Odin,Freya,Dwarves"), 1, p::kAnsuz};
 constexpr PlanetStone kIsa{
-    "Isa", "Icz, Iss, Is", "Constraint, Massive Force, Gradual Integration, Delay", "Rime Thurses",
-    2,     p::kIsa};
-constexpr PlanetStone kJera{"Jera",
-                            "Gaar, Ar, Ger, Jara",
-                            "Cycles, Right Action, Completion, Fertility, Natural Law",
-                            "Freyr,Sol",
-                            3,
-                            p::kJera};
-constexpr PlanetStone kMannaz{
-    "Mannaz",  "Manna, Madr, Mann, Madur", "Godhood, Humanity, Ancestors", "Heimdall,Odin", 4,
-    p::kMannaz};
+    "Isa", "Icz, Iss, Is",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Constraint, Massive Force, Gradual Integration, Delay"),
+    //: The frost giants of Norse myth.
+    QT_TRANSLATE_NOOP("orv::Gods", "Rime Thurses"), 2, p::kIsa};
+constexpr PlanetStone kJera{
+    "Jera",
+    "Gaar, Ar, Ger, Jara",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Cycles, Right Action, Completion, Fertility, Natural Law"),
+    "Freyr,Sol",
+    3,
+    p::kJera};
+constexpr PlanetStone kMannaz{"Mannaz",
+                              "Manna, Madr, Mann, Madur",
+                              QT_TRANSLATE_NOOP("orv::Keywords", "Godhood, Humanity, Ancestors"),
+                              "Heimdall,Odin",
+                              4,
+                              p::kMannaz};
 constexpr PlanetStone kPerthro{
-    "Perthro", "Pertra, Peordh", "Birth, Wisdom, Kinship, Manifestation, Chance, Luck", "Nornir",
-    5,         p::kPerthro};
+    "Perthro",
+    "Pertra, Peordh",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Birth, Wisdom, Kinship, Manifestation, Chance, Luck"),
+    "Nornir",
+    5,
+    p::kPerthro};
 
-constexpr Card kEmperor{"Emperor", p::kEmperor, 3};
-constexpr Card kChariot{"Chariot", p::kChariot, 1};
-constexpr Card kChariotVenus{"Chariot", p::kChariotVenus, 1};
-constexpr Card kStar{"Star", p::kStar, 12};
-constexpr Card kSun{"Sun", p::kSun, 14};
-constexpr Card kMagician{"Magician", p::kMagician, 10};
-constexpr Card kWheel{"Wheel Of Fortune", p::kWheelOfFortune, 16};
+// The planet cards.
+constexpr Card kEmperor{QT_TRANSLATE_NOOP("orv::TarotCards", "Emperor"), p::kEmperor, 3};
+constexpr const char* kChariotName = QT_TRANSLATE_NOOP("orv::TarotCards", "Chariot");
+constexpr Card kChariot{kChariotName, p::kChariot, 1};
+constexpr Card kChariotVenus{kChariotName, p::kChariotVenus, 1};
+constexpr Card kStar{QT_TRANSLATE_NOOP("orv::TarotCards", "Star"), p::kStar, 12};
+constexpr Card kSun{QT_TRANSLATE_NOOP("orv::TarotCards", "Sun"), p::kSun, 14};
+constexpr Card kMagician{QT_TRANSLATE_NOOP("orv::TarotCards", "Magician"), p::kMagician, 10};
+constexpr Card kWheel{QT_TRANSLATE_NOOP("orv::TarotCards", "Wheel Of Fortune"), p::kWheelOfFortune,
+                      16};
 
-constexpr Card kLovers{"Lovers", p::kLovers, 9};
+// The sign cards; Gemini and Pisces share the Lovers.
+constexpr Card kTower{QT_TRANSLATE_NOOP("orv::TarotCards", "Tower"), p::kTower, 15};
+constexpr Card kHighPriestess{QT_TRANSLATE_NOOP("orv::TarotCards", "High Priestess"),
+                              p::kHighPriestess, 7};
+constexpr Card kLovers{QT_TRANSLATE_NOOP("orv::TarotCards", "Lovers"), p::kLovers, 9};
+constexpr Card kMoon{QT_TRANSLATE_NOOP("orv::TarotCards", "Moon"), p::kMoon, 11};
+constexpr Card kStrength{QT_TRANSLATE_NOOP("orv::TarotCards", "Strength"), p::kStrength, 13};
+constexpr Card kEmpress{QT_TRANSLATE_NOOP("orv::TarotCards", "Empress"), p::kEmpress, 4};
+constexpr Card kJustice{QT_TRANSLATE_NOOP("orv::TarotCards", "Justice"), p::kJustice, 8};
+constexpr Card kHangedMan{QT_TRANSLATE_NOOP("orv::TarotCards", "Hanged Man"), p::kHangedMan, 5};
+constexpr Card kHierophant{QT_TRANSLATE_NOOP("orv::TarotCards", "Hierophant"), p::kHierophant, 6};
+constexpr Card kDevil{QT_TRANSLATE_NOOP("orv::TarotCards", "Devil"), p::kDevil, 2};
+constexpr Card kWorld{QT_TRANSLATE_NOOP("orv::TarotCards", "World"), p::kWorld, 17};
 
 constexpr SignProfile row(const SignStone& s, const Card& card, const char* planet,
                           const PlanetStone& ps, const char* planetColor, const Card& pc) {
@@ -92,50 +251,52 @@ constexpr SignProfile row(const SignStone& s, const Card& card, const char* plan
 }
 
 constexpr std::array<SignProfile, 12> kTable{{
-    row({"Fehu", "Faihu, Foeh, Fe", "Wealth, Mobility, Fulfillment, Intuition", p::kFehu,
-         "Light Red", "Aesir", 1},
-        {"Tower", p::kTower, 15}, "Mars", kThurisaz, "Bright Red", kEmperor),
-    row({"Uruz", "Uraz, Uros, Ur", "Beginnings, Spirituality, Opportunity, Harmony", p::kUruz,
-         "Dark Green", "Vanir", 2},
-        {"High Priestess", p::kHighPriestess, 7}, "Venus", kAnsuz, "Dark Blue,Light Red",
-        kChariotVenus),
-    row({"Ehwaz", "Eys, Ehol, Ior, Eoh, Eykur, Eh, Eol",
-         "Duality, Movement, Partnership, Interaction, Harmony", p::kEhwaz, "White",
-         "Freya,Freyr,Aclis", 3},
-        kLovers, "Mercury", kAnsuz, "Dark Blue", kChariot),
-    row({"Algiz", "Algis, Elhaz, Eolh, Elgr",
-         "Spirit, Protection, Sanctuary, Refuge, Power, Divinity", p::kAlgiz, "Gold", "Valkyrjur",
-         4},
-        {"Moon", p::kMoon, 11}, "The Moon", kIsa, "Black", kStar),
-    row({"Wunjo", "Uuinne, Vend, Wynn, Vin", "Joy, Pleasure, Hope, Fellowship", p::kWunjo, "Yellow",
-         "Freyr,Elves", 5},
-        {"Strength", p::kStrength, 13}, "The Sun", kJera, "Light Blue,White,Silver", kSun),
-    row({"Berkano", "Berkana, Bercna, Bjarkan, Beroc",
-         "Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry",
-         p::kBerkano, "Dark Green", "Frigg,Nerthus,Hel", 6},
-        {"Empress", p::kEmpress, 4}, "Mercury", kAnsuz, "Dark Blue", kChariot),
-    row({"Tiwaz", "Tys, Tyr, Tir, Tiw, Ty",
-         "Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty", p::kTiwaz,
-         "Bright Red", "Tyr,Mani", 7},
-        {"Justice", p::kJustice, 8}, "Venus", kAnsuz, "Dark Blue,Light Red", kChariotVenus),
-    row({"Eihwaz", "Ezck, Yr, Eo", "Communication, Death, Regeneration, Knowledge, Dreaming",
-         p::kEihwaz, "Dark Blue", "Idhunna,Ullr", 8},
-        {"Hanged Man", p::kHangedMan, 5}, "Pluto and Mars", kThurisaz, "Bright Red", kEmperor),
-    row({"Raidho", "Raidha, Rad, Raid", "Rhythm, Movement, Travel, Spiritual", p::kRaidho,
-         "Bright Red", "Forseti", 9},
-        {"Hierophant", p::kHierophant, 6}, "Jupiter", kMannaz, "Deep Red", kMagician),
-    row({"Nauthiz", "Noicz, Naud, Naudr, Nied", "Need, Help, Resistance, Love", p::kNauthiz,
-         "Black", "Nornir,Etins", 10},
-        {"Devil", p::kDevil, 2}, "Saturn", kPerthro, "Black", kWheel),
-    row({"Hagalaz", "Haal, Hagall, Hagl", "Transformation, Change, Evolution, Protection",
-         p::kHagalaz, "Light Blue", "Ymir", 11},
-        {"World", p::kWorld, 17}, "Uranus and Saturn", kPerthro, "Black", kWheel),
-    row({"Gebo", "Geuua, Gipt, Giof, Geofu, Gjof", "Gift, Exchange, Interaction, Balance", p::kGebo,
-         "Deep Blue", "Odin,Freya", 12},
-        kLovers, "Neptune and Jupiter", kMannaz, "Deep Red", kMagician),
+    row(kFehu, kTower, kMars, kThurisaz, kBrightRed, kEmperor),
+    row(kUruz, kHighPriestess, kVenus, kAnsuz, kVenusColours, kChariotVenus),
+    row(kEhwaz, kLovers, kMercury, kAnsuz, kDarkBlue, kChariot),
+    row(kAlgiz, kMoon, kTheMoon, kIsa, kBlack, kStar),
+    row(kWunjo, kStrength, kTheSun, kJera, kSunColours, kSun),
+    row(kBerkano, kEmpress, kMercury, kAnsuz, kDarkBlue, kChariot),
+    row(kTiwaz, kJustice, kVenus, kAnsuz, kVenusColours, kChariotVenus),
+    row(kEihwaz, kHangedMan, kPlutoAndMars, kThurisaz, kBrightRed, kEmperor),
+    row(kRaidho, kHierophant, kJupiter, kMannaz, kDeepRed, kMagician),
+    row(kNauthiz, kDevil, kSaturn, kPerthro, kBlack, kWheel),
+    row(kHagalaz, kWorld, kUranusAndSaturn, kPerthro, kBlack, kWheel),
+    row(kGebo, kLovers, kNeptuneAndJupiter, kMannaz, kDeepRed, kMagician),
 }};
 
+// The catalogue context of each translatable field; a field not listed holds proper names.
+struct FieldContext {
+    const char* SignProfile::*field;
+    const char* context;
+};
+
+constexpr FieldContext kFieldContexts[] = {
+    {&SignProfile::Keywords, "orv::Keywords"},
+    {&SignProfile::AboutYourRuneStone, "orv::Paragraphs"},
+    {&SignProfile::FavorableColor, "orv::Colours"},
+    {&SignProfile::NordicGod, "orv::Gods"},
+    {&SignProfile::TarotCard, "orv::TarotCards"},
+    {&SignProfile::AboutYourTarotCard, "orv::Paragraphs"},
+    {&SignProfile::FavorablePlanet, "orv::Planets"},
+    {&SignProfile::KeywordsWithPlanet, "orv::Keywords"},
+    {&SignProfile::AboutYourRuneStoneWithPlanet, "orv::Paragraphs"},
+    {&SignProfile::GodWithPlanet, "orv::Gods"},
+    {&SignProfile::ColorWithPlanet, "orv::Colours"},
+    {&SignProfile::TarotCardWithPlanet, "orv::TarotCards"},
+    {&SignProfile::AboutYourTarotCardWithPlanet, "orv::Paragraphs"},
+};
+
 } // namespace
+
+QString shownText(const SignProfile& profile, const char* SignProfile::*field) {
+    const char* source = profile.*field;
+    for (const FieldContext& f : kFieldContexts) {
+        if (f.field == field)
+            return QCoreApplication::translate(f.context, source);
+    }
+    return text(source);
+}
 
 const std::array<SignProfile, 12>& signProfiles() {
     return kTable;

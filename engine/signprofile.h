@@ -39,8 +39,13 @@ const std::array<SignProfile, 12>& signProfiles();
 // The row of a sign, by exact, case-sensitive name; nullptr when the name is no sign.
 const SignProfile* profileForSign(const QString& signName);
 
+// The English text of a field, as the table holds it.
 inline QString text(const char* field) {
     return QString::fromLatin1(field);
 }
+
+// A text field of a row as the reader sees it: translated by the installed translators, the
+// English when none has it. Names of runes and gods come back as they are.
+QString shownText(const SignProfile& profile, const char* SignProfile::*field);
 
 } // namespace orv

@@ -48,7 +48,7 @@ void frmDisplay::showProfile(const orv::SignProfile& profile) {
     for (int i = 0; i < orv::kReadingFieldCount; ++i) {
         const orv::ReadingField& field = orv::kReadingFields[std::size_t(i)];
         const FieldControl& control = fields_[std::size_t(i)];
-        const QString text = orv::text(profile.*field.text);
+        const QString text = orv::shownText(profile, field.text);
         if (control.label) {
             control.label->setText(text);
             if (!control.label->wordWrap())
