@@ -14,6 +14,14 @@
 #include <algorithm>
 #include <memory>
 
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace orv {
 namespace {
 
@@ -53,9 +61,15 @@ public:
 
 private:
     void check() {
-        if (!QFileInfo::exists(bellPath(folder_)))
+        // Whatever is at the bell's place rings, a link or a pipe too; it is removed, never
+        // opened.
+        const QFileInfo bell(bellPath(folder_));
+        if (!bell.exists() && !bell.isSymLink())
             return;
-        QFile::remove(bellPath(folder_));
+        if (bell.isDir() && !bell.isSymLink())
+            QDir().rmdir(bell.filePath());
+        else
+            QFile::remove(bell.filePath());
         if (listening_)
             return;
         const handover::Module* module = socketModule();
@@ -100,8 +114,41 @@ void stopReadingReceiver() {
 }
 
 bool ringReadingReceiver(const QString& folder) {
+#ifdef Q_OS_WIN
     QFile bell(bellPath(folder));
     return bell.open(QIODevice::WriteOnly);
+#else
+    const QByteArray path = QFile::encodeName(bellPath(folder));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // Made afresh: never written through a link, never waiting for a reader of a pipe.
+        const int fd =
+            ::open(path.constData(),
+                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+        struct stat status = {};
+        if (::lstat(path.constData(), &status) != 0)
+            continue; // heard and removed meanwhile
+        if (S_ISREG(status.st_mode))
+            return true; // rung already, not yet heard
+        // A pipe, a link, a socket or a folder is no bell: it goes, so that the bell can ring.
+        const bool removed = S_ISDIR(status.st_mode) ? ::rmdir(path.constData()) == 0
+                                                     : ::unlink(path.constData()) == 0;
+        if (!removed) {
+            qWarning("kestra-orvalin: cannot hand the reading over: %s is not the bell and cannot "
+                     "be removed (%s)",
+                     path.constData(), std::strerror(errno));
+            return false;
+        }
+    }
+    qWarning("kestra-orvalin: cannot hand the reading over: the bell %s cannot be made (%s)",
+             path.constData(), std::strerror(errno));
+    return false;
+#endif
 }
 
 bool handReadingToRunningCopy(const QString& folder, const QString& path, int waitMs) {

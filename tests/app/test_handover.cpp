@@ -33,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -383,6 +385,64 @@ TEST_F(HandOverTest, ARingBeforeTheReceiverIsReadyIsHeard) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return QFileInfo::exists(orv::handOverSocketName(runtime.path())); }, 10000));
     orv::stopReadingReceiver();
+}
+
+// Ringing trusts nothing found at the bell's place: it never writes through a link nor waits
+// for a pipe's reader. What is no bell is removed so that the bell can ring; what cannot be
+// removed (a folder with something in it) is left alone and the ring refused.
+TEST_F(HandOverTest, RingingTheBellNeitherFollowsALinkNorBlocks) {
+    const QString bell = runtime.filePath(QStringLiteral("kestra-orvalin.bell"));
+    const QString precious = runtime.filePath(QStringLiteral("precious.txt"));
+    const auto makeFile = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> plant;
+        bool rings;
+    };
+    const Case cases[] = {
+        {"nothing", [] { return true; }, true},
+        {"an old bell", [&] { return makeFile(bell, {}); }, true},
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(bell).constData(), 0600) == 0; }, true},
+        {"a link to the user's file", [&] { return QFile::link(precious, bell); }, true},
+        {"a dangling link",
+         [&] { return QFile::link(runtime.filePath(QStringLiteral("gone")), bell); }, true},
+        {"an empty folder", [&] { return QDir().mkdir(bell); }, true},
+        {"a folder with a file in it",
+         [&] { return QDir().mkdir(bell) && makeFile(bell + QStringLiteral("/kept"), "x"); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(makeFile(precious, "keep me"));
+        ASSERT_TRUE(c.plant());
+        bool rung = false;
+        std::unique_ptr<QThread> ringer(
+            QThread::create([&] { rung = orv::ringReadingReceiver(runtime.path()); }));
+        ringer->start();
+        const bool ended = QTest::qWaitFor([&] { return ringer->isFinished(); }, 10000);
+        EXPECT_TRUE(ended) << "the ring waits on what is at the bell's place";
+        if (!ended) {
+            // A writer waiting for a pipe's reader goes on once one comes.
+            const int reader = ::open(QFile::encodeName(bell).constData(), O_RDONLY | O_NONBLOCK);
+            ringer->wait();
+            ::close(reader);
+        }
+        EXPECT_EQ(rung, c.rings);
+        QFile kept(precious);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
+        struct stat status = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(bell).constData(), &status), 0);
+        if (c.rings)
+            EXPECT_TRUE(S_ISREG(status.st_mode)) << "the bell is a plain file of its own";
+        else
+            EXPECT_TRUE(QFile::exists(bell + QStringLiteral("/kept")));
+        QDir(bell).removeRecursively();
+        QFile::remove(bell);
+    }
 }
 
 // Where the desktop hands a file to the running program with an event (macOS).
