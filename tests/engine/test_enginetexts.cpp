@@ -166,10 +166,13 @@ TEST_P(TranslatedEngine, RefusalsSpeakTheLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedEngine,
-                         ::testing::Values(Language{
-                             "de",
-                             {QStringLiteral("Mars"), QStringLiteral("Venus"),
-                              QStringLiteral("Jupiter"), QStringLiteral("Saturn"),
-                              QStringLiteral("Gold")}}),
+// Each catalogue, with the words it writes as English does.
+const Language kLanguages[] = {
+    {"de",
+     {QStringLiteral("Mars"), QStringLiteral("Venus"), QStringLiteral("Jupiter"),
+      QStringLiteral("Saturn"), QStringLiteral("Gold")}},
+    {"fr", {QStringLiteral("Mars"), QStringLiteral("Jupiter")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedEngine, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.code); });
