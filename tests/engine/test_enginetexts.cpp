@@ -172,6 +172,7 @@ const Language kLanguages[] = {
      {QStringLiteral("Mars"), QStringLiteral("Venus"), QStringLiteral("Jupiter"),
       QStringLiteral("Saturn"), QStringLiteral("Gold")}},
     {"fr", {QStringLiteral("Mars"), QStringLiteral("Jupiter")}},
+    {"es", {QStringLiteral("Venus")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedEngine, ::testing::ValuesIn(kLanguages),
