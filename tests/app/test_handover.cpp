@@ -4,6 +4,7 @@
 #include "engine/birthdetails.h"
 #include "engine/modstavemancy.h"
 #include "engine/signprofile.h"
+#include "handover/handovermessage.h"
 #include "persistence/savedreading.h"
 #include "support/fakeplatform.h"
 #include "ui/frmdisplay.h"
@@ -32,12 +33,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 // A start given a saved reading while a copy runs hands the reading over to that copy. The
 // running copy is this test (its windows can be looked at), or the built program; the later
@@ -442,6 +450,91 @@ TEST_F(HandOverTest, RingingTheBellNeitherFollowsALinkNorBlocks) {
             EXPECT_TRUE(QFile::exists(bell + QStringLiteral("/kept")));
         QDir(bell).removeRecursively();
         QFile::remove(bell);
+    }
+}
+
+// A flood of connections neither closes the socket nor uses up the running copy's descriptors:
+// it keeps a few open at a time while the system queues or refuses the rest, and once the flood
+// is over a reading is handed over as before. With its descriptors nearly used up, a connection
+// the system cannot give it waits until one is free.
+TEST_F(HandOverTest, TheSocketOutlivesAFloodOfConnections) {
+    constexpr int kFloodConnections = 3000;
+    constexpr int kRounds = 2;
+    program.start();
+    ASSERT_TRUE(program.waitForStarted());
+    const auto pid = static_cast<pid_t>(program.processId());
+    const QString socket = orv::handOverSocketName(runtime.path());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            qint64 holder = 0;
+            QString host;
+            QString app;
+            return QLockFile(orv::instanceLockPath(runtime.path()))
+                       .getLockInfo(&holder, &host, &app) &&
+                   holder == pid;
+        },
+        20000));
+    ASSERT_TRUE(orv::ringReadingReceiver(runtime.path()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 20000));
+    const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
+
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    const auto openDescriptors = [&] {
+        return int(
+            descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+    };
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(socket);
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+
+    struct Case {
+        const char* what;
+        int spare; // descriptors left to the running copy beyond those it uses idle; 0: no limit
+    };
+    const Case cases[] = {{"descriptors to spare", 0}, {"descriptors nearly used up", 6}};
+    for (const Case& c : cases) {
+        for (int round = 0; round < kRounds; ++round) {
+            SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+            const int idle = openDescriptors();
+            rlimit before = {};
+            ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &before), 0);
+            if (c.spare > 0) {
+                const rlimit tight = {rlim_t(idle + c.spare), before.rlim_max};
+                ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &tight, nullptr), 0);
+            }
+            std::vector<int> flood;
+            int most = idle;
+            for (int i = 0; i < kFloodConnections; ++i) {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                if (fd < 0)
+                    break;
+                if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+                    flood.push_back(fd);
+                else
+                    ::close(fd);
+                if (i % 100 == 0)
+                    most = std::max(most, openDescriptors());
+            }
+            EXPECT_GT(flood.size(), size_t(orv::handover::kMaxOpenConnections));
+            if (c.spare > 0) {
+                // The running copy has taken all it can and been refused the next one.
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return openDescriptors() >= idle + c.spare; }, 10000));
+            }
+            most = std::max(most, openDescriptors());
+            EXPECT_LE(most, idle + orv::handover::kMaxOpenConnections + 2)
+                << "a flood may not take the running copy's descriptors";
+            EXPECT_EQ(program.state(), QProcess::Running);
+            EXPECT_TRUE(QFileInfo::exists(socket)) << "the socket stays";
+
+            for (const int fd : flood)
+                ::close(fd);
+            EXPECT_TRUE(orv::handReadingToRunningCopy(runtime.path(), ann, 30000))
+                << "the hand-over works again once the flood is over";
+            ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &before, nullptr), 0);
+        }
     }
 }
 
