@@ -31,10 +31,8 @@ QString bellPath(const QString& folder) {
 }
 
 // The socket module, loaded the first time a hand-over needs it.
-const handover::Module* socketModule() {
-    const auto entry = reinterpret_cast<handover::Entry>(
-        programModuleEntry(QStringLiteral(ORVALIN_HANDOVER_MODULE), handover::kEntryName));
-    return entry ? entry() : nullptr;
+handover::HandOverSocket* socketModule() {
+    return programModule<handover::HandOverSocket>(QStringLiteral(ORVALIN_HANDOVER_MODULE));
 }
 
 // Watches the instance folder for the bell and opens the socket the first time it rings.
@@ -55,7 +53,7 @@ public:
 
     ~Doorbell() override {
         if (listening_)
-            if (const handover::Module* module = socketModule())
+            if (handover::HandOverSocket* module = socketModule())
                 module->stopListening();
     }
 
@@ -72,7 +70,7 @@ private:
             QFile::remove(bell.filePath());
         if (listening_)
             return;
-        const handover::Module* module = socketModule();
+        handover::HandOverSocket* module = socketModule();
         listening_ = module && module->listen(handOverSocketName(folder_), take_);
     }
 
@@ -155,7 +153,7 @@ bool handReadingToRunningCopy(const QString& folder, const QString& path, int wa
     const QByteArray message = QFile::encodeName(QFileInfo(path).absoluteFilePath()) + '\n';
     if (message.size() > handover::kMaxMessageBytes)
         return false;
-    const handover::Module* module = socketModule();
+    handover::HandOverSocket* module = socketModule();
     if (!module)
         return false;
     const QDeadlineTimer deadline(waitMs);

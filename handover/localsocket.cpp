@@ -1,5 +1,5 @@
 #include "handover/handovermessage.h"
-#include "handover/handovermodule.h"
+#include "handover/localsocketmodule.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -49,6 +49,8 @@ int acceptConnection(int listening) {
 #endif
 }
 #endif
+
+} // namespace
 
 // Takes connections while fewer than kMaxOpenConnections are open, one reading each, so that a
 // flood of connections cannot use up the program's descriptors; and a failed accept never ends
@@ -228,29 +230,13 @@ private:
 #endif
 };
 
-std::unique_ptr<ReadingReceiver>& receiver() {
-    static std::unique_ptr<ReadingReceiver> running;
-    return running;
-}
-
-void stopListening() {
-    receiver().reset();
-}
-
-bool listen(const QString& socketName, Taker take) {
-    stopListening();
-    auto started = std::make_unique<ReadingReceiver>(std::move(take));
-    if (!started->listen(socketName))
-        return false;
-    receiver() = std::move(started);
-    return true;
-}
+namespace {
 
 int remainingMs(const QDeadlineTimer& deadline) {
     return static_cast<int>(deadline.remainingTime());
 }
 
-Sent send(const QString& socketName, const QByteArray& message, int waitMs) {
+Sent sendMessage(const QString& socketName, const QByteArray& message, int waitMs) {
     const QDeadlineTimer deadline(waitMs);
     QLocalSocket socket;
     socket.connectToServer(socketName);
@@ -267,10 +253,25 @@ Sent send(const QString& socketName, const QByteArray& message, int waitMs) {
 }
 
 } // namespace
-} // namespace orv::handover
 
-extern "C" Q_DECL_EXPORT const orv::handover::Module* orvalin_hand_over_module() {
-    static const orv::handover::Module module{orv::handover::listen, orv::handover::stopListening,
-                                              orv::handover::send};
-    return &module;
+LocalSocketModule::LocalSocketModule() = default;
+LocalSocketModule::~LocalSocketModule() = default;
+
+bool LocalSocketModule::listen(const QString& socketName, Taker take) {
+    stopListening();
+    auto started = std::make_unique<ReadingReceiver>(std::move(take));
+    if (!started->listen(socketName))
+        return false;
+    receiver_ = std::move(started);
+    return true;
 }
+
+void LocalSocketModule::stopListening() {
+    receiver_.reset();
+}
+
+Sent LocalSocketModule::send(const QString& socketName, const QByteArray& message, int waitMs) {
+    return sendMessage(socketName, message, waitMs);
+}
+
+} // namespace orv::handover

@@ -86,16 +86,16 @@ public:
     std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* parent, const QString& name,
                                                      bool selectionChosen) override {
         // The printer and its dialog come from a module, so that no start loads them.
-        const auto entry = reinterpret_cast<print::Entry>(
-            programModuleEntry(QStringLiteral(ORVALIN_PRINT_MODULE), print::kEntryName));
-        if (!entry) {
+        print::Printers* printers =
+            programModule<print::Printers>(QStringLiteral(ORVALIN_PRINT_MODULE));
+        if (!printers) {
             orv::showMessage(parent,
                              QStringLiteral("Printing is not available: a part of the "
                                             "program is missing. Please reinstall it."),
                              MessageIcon::Critical);
             return nullptr;
         }
-        return entry()->choosePrinter(parent, name, selectionChosen);
+        return printers->choosePrinter(parent, name, selectionChosen);
     }
 
     QDate currentDate() override { return QDate::currentDate(); }

@@ -1,13 +1,12 @@
-#include "print/printmodule.h"
+#include "print/printdialogmodule.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace orv::print {
-namespace {
 
-std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* parent, const QString& name,
-                                                 bool selectionChosen) {
+std::unique_ptr<QPagedPaintDevice>
+PrintDialogModule::choosePrinter(QWidget* parent, const QString& name, bool selectionChosen) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(name);
     QPrintDialog dialog(printer.get(), parent);
@@ -22,10 +21,4 @@ std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* parent, const QString&
     return printer;
 }
 
-} // namespace
 } // namespace orv::print
-
-extern "C" Q_DECL_EXPORT const orv::print::Module* orvalin_print_module() {
-    static const orv::print::Module module{orv::print::choosePrinter};
-    return &module;
-}

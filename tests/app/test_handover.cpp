@@ -55,7 +55,9 @@ namespace {
 class HandOverTest : public ::testing::Test {
 protected:
     FakePlatform fake;
-    QTemporaryDir runtime; // the instance folder, private as the user's runtime folder is
+    QTemporaryDir runtime; // private, as the user's runtime folder is
+    // The program's own folder in it, where the built program looks too.
+    QString instance = orv::chooseInstanceFolder(runtime.path(), {});
     QProcess program;
     QPointer<frmMain> main;
 
@@ -139,7 +141,7 @@ protected:
 };
 
 TEST_F(HandOverTest, AReadingGivenToASecondStartOpensInTheFirst) {
-    main = orv::startProgram({runtime.path(), {}});
+    main = orv::startProgram({instance, {}});
     ASSERT_TRUE(main);
     saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
 
@@ -251,7 +253,7 @@ TEST_F(HandOverTest, AReadingHandedOverOpensOnTheFirstTab) {
 }
 
 TEST_F(HandOverTest, AFileHandedOverIsTestedAsTheOpenCommandTestsIt) {
-    main = orv::startProgram({runtime.path(), {}});
+    main = orv::startProgram({instance, {}});
     ASSERT_TRUE(main);
     // The running copy shows its own message; the second start still ends quietly.
     ASSERT_TRUE(runSecondCopy({QStringLiteral("notes.ORV")}));
@@ -263,7 +265,7 @@ TEST_F(HandOverTest, AFileHandedOverIsTestedAsTheOpenCommandTestsIt) {
 }
 
 TEST_F(HandOverTest, WithoutAReadingTheSecondStartKeepsItsMessage) {
-    main = orv::startProgram({runtime.path(), {}});
+    main = orv::startProgram({instance, {}});
     ASSERT_TRUE(main);
     program.start();
     ASSERT_TRUE(program.waitForStarted());
@@ -283,8 +285,8 @@ TEST_F(HandOverTest, AFirstCopyThatDoesNotAnswerLeadsToTheMessage) {
         SCOPED_TRACE(socketOpened ? "socket opened" : "socket never opened");
         program.start();
         ASSERT_TRUE(program.waitForStarted());
-        const QString lock = orv::instanceLockPath(runtime.path());
-        const QString socket = orv::handOverSocketName(runtime.path());
+        const QString lock = orv::instanceLockPath(instance);
+        const QString socket = orv::handOverSocketName(instance);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 qint64 pid = 0;
@@ -294,7 +296,7 @@ TEST_F(HandOverTest, AFirstCopyThatDoesNotAnswerLeadsToTheMessage) {
             },
             20000));
         if (socketOpened) {
-            ASSERT_TRUE(orv::ringReadingReceiver(runtime.path()));
+            ASSERT_TRUE(orv::ringReadingReceiver(instance));
             ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, 20000));
         }
         ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGSTOP), 0);
@@ -305,7 +307,7 @@ TEST_F(HandOverTest, AFirstCopyThatDoesNotAnswerLeadsToTheMessage) {
         fake.quitCount = 0;
         QElapsedTimer clock;
         clock.start();
-        const QPointer<frmMain> second = orv::startProgram({runtime.path(), ann});
+        const QPointer<frmMain> second = orv::startProgram({instance, ann});
         const qint64 waited = clock.elapsed();
 
         EXPECT_FALSE(second);
@@ -322,12 +324,12 @@ TEST_F(HandOverTest, AFirstCopyThatDoesNotAnswerLeadsToTheMessage) {
 }
 
 TEST_F(HandOverTest, ABusyCopyDeclinesAndTheSocketIsTheUsersAlone) {
-    main = orv::startProgram({runtime.path(), {}});
+    main = orv::startProgram({instance, {}});
     ASSERT_TRUE(main);
-    const QString socket = orv::handOverSocketName(runtime.path());
+    const QString socket = orv::handOverSocketName(instance);
     // The socket opens when a later start first rings, and only then.
     EXPECT_FALSE(QFileInfo::exists(socket));
-    ASSERT_TRUE(orv::ringReadingReceiver(runtime.path()));
+    ASSERT_TRUE(orv::ringReadingReceiver(instance));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000));
     struct stat status = {};
     ASSERT_EQ(::lstat(QFile::encodeName(socket).constData(), &status), 0);
@@ -340,8 +342,8 @@ TEST_F(HandOverTest, ABusyCopyDeclinesAndTheSocketIsTheUsersAlone) {
     const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
     const auto handOver = [&] {
         bool taken = false;
-        std::unique_ptr<QThread> sender(QThread::create(
-            [&] { taken = orv::handReadingToRunningCopy(runtime.path(), ann, 60000); }));
+        std::unique_ptr<QThread> sender(
+            QThread::create([&] { taken = orv::handReadingToRunningCopy(instance, ann, 60000); }));
         sender->start();
         EXPECT_TRUE(QTest::qWaitFor([&] { return sender->isFinished(); }, 20000));
         sender->wait();
@@ -362,7 +364,7 @@ TEST_F(HandOverTest, ABusyCopyDeclinesAndTheSocketIsTheUsersAlone) {
 }
 
 // The running copy loads the socket and its network library only when a later start rings.
-// (The same goes for the modules found the way the program finds them: see test_warmup.)
+// (How the program finds its modules: see test_modules.)
 TEST_F(HandOverTest, TheFirstCopyLoadsTheSocketLibraryOnlyForAHandOver) {
     program.setArguments({});
     program.start();
@@ -381,17 +383,17 @@ TEST_F(HandOverTest, TheFirstCopyLoadsTheSocketLibraryOnlyForAHandOver) {
     EXPECT_FALSE(mapped("libQt6PrintSupport"));
 
     const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
-    EXPECT_TRUE(orv::handReadingToRunningCopy(runtime.path(), ann));
+    EXPECT_TRUE(orv::handReadingToRunningCopy(instance, ann));
     EXPECT_TRUE(mapped("libQt6Network"));
 }
 
 // A later start can ring between the running copy's claim of the folder and its watching it;
 // that ring is heard all the same.
 TEST_F(HandOverTest, ARingBeforeTheReceiverIsReadyIsHeard) {
-    ASSERT_TRUE(orv::ringReadingReceiver(runtime.path()));
-    ASSERT_TRUE(orv::startReadingReceiver(runtime.path(), [](const QString&) { return true; }));
+    ASSERT_TRUE(orv::ringReadingReceiver(instance));
+    ASSERT_TRUE(orv::startReadingReceiver(instance, [](const QString&) { return true; }));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return QFileInfo::exists(orv::handOverSocketName(runtime.path())); }, 10000));
+        [&] { return QFileInfo::exists(orv::handOverSocketName(instance)); }, 10000));
     orv::stopReadingReceiver();
 }
 
@@ -540,7 +542,7 @@ TEST_F(HandOverTest, TheSocketOutlivesAFloodOfConnections) {
 
 // Where the desktop hands a file to the running program with an event (macOS).
 TEST_F(HandOverTest, AFileOpenEventOpensTheReading) {
-    main = orv::startProgram({runtime.path(), {}});
+    main = orv::startProgram({instance, {}});
     ASSERT_TRUE(main);
     const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
     QCoreApplication::postEvent(qApp, new QFileOpenEvent(ann));
@@ -563,14 +565,14 @@ TEST_F(HandOverTest, AFileOpenEventOpensTheReading) {
 // acted on, and nothing a sender does stalls the running copy.
 TEST_F(HandOverTest, TheReceiverTakesOneAbsolutePathPerConnectionAndNothingElse) {
     QStringList taken;
-    ASSERT_TRUE(orv::startReadingReceiver(runtime.path(), [&](const QString& path) {
+    ASSERT_TRUE(orv::startReadingReceiver(instance, [&](const QString& path) {
         taken.append(path);
         return true;
     }));
-    ASSERT_TRUE(orv::ringReadingReceiver(runtime.path()));
+    ASSERT_TRUE(orv::ringReadingReceiver(instance));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return QFileInfo::exists(orv::handOverSocketName(runtime.path())); }, 10000));
-    EXPECT_FALSE(QFileInfo::exists(runtime.filePath(QStringLiteral("kestra-orvalin.bell"))));
+        [&] { return QFileInfo::exists(orv::handOverSocketName(instance)); }, 10000));
+    EXPECT_FALSE(QFileInfo::exists(QDir(instance).filePath(QStringLiteral("kestra-orvalin.bell"))));
     struct Case {
         const char* what;
         QByteArray sent;
@@ -591,7 +593,7 @@ TEST_F(HandOverTest, TheReceiverTakesOneAbsolutePathPerConnectionAndNothingElse)
     for (const Case& c : cases) {
         taken.clear();
         QLocalSocket sender;
-        sender.connectToServer(orv::handOverSocketName(runtime.path()));
+        sender.connectToServer(orv::handOverSocketName(instance));
         ASSERT_TRUE(sender.waitForConnected(5000)) << c.what;
         sender.write(c.sent);
         sender.flush();

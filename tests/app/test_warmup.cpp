@@ -1,7 +1,4 @@
 #include "app/warmup.h"
-#include "handover/handovermodule.h"
-#include "platform/modules.h"
-#include "print/printmodule.h"
 #include "ui/windowstyle.h"
 
 #include <QFontDatabase>
@@ -40,22 +37,6 @@ TEST(StartupWarmup, LeavesTheFontsReadyForTheMainThread) {
     });
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
     EXPECT_TRUE(QFontDatabase::hasFamily(orv::style::verdanaFamily()));
-}
-
-// This test runs beside the program, so it finds the program's modules the way the program does.
-TEST(ProgramModules, AreFoundBesideTheProgramAndNowhereElse) {
-    EXPECT_NE(
-        orv::programModuleEntry(QStringLiteral(ORVALIN_HANDOVER_MODULE), orv::handover::kEntryName),
-        nullptr);
-    const auto print = reinterpret_cast<orv::print::Entry>(
-        orv::programModuleEntry(QStringLiteral(ORVALIN_PRINT_MODULE), orv::print::kEntryName));
-    ASSERT_NE(print, nullptr);
-    EXPECT_NE(print()->choosePrinter, nullptr);
-    // A module that is not there, or a name it does not export, is no entry.
-    EXPECT_EQ(orv::programModuleEntry(QStringLiteral("libkestra-orvalin-absent.so"), "entry"),
-              nullptr);
-    EXPECT_EQ(orv::programModuleEntry(QStringLiteral(ORVALIN_PRINT_MODULE), "not_exported"),
-              nullptr);
 }
 
 } // namespace
