@@ -189,8 +189,14 @@ bool isPrivateFolder(const QString& path) {
 
 QString chooseInstanceFolder(const QString& runtimeFolder, const QString& fallbackFolder) {
     // The runtime folder is the system's to make and to set up; it is never created or changed.
-    if (isPrivateFolder(runtimeFolder))
-        return QDir::cleanPath(runtimeFolder);
+    // The program keeps to a folder of its own inside it, so that whoever watches the instance
+    // folder (the bell) wakes only for the program's own entries.
+    if (isPrivateFolder(runtimeFolder)) {
+        const QString own = QDir(QDir::cleanPath(runtimeFolder)).filePath(kInstanceFolderName);
+        makePrivateFolder(own);
+        if (isPrivateFolder(own))
+            return own;
+    }
     if (fallbackFolder.isEmpty() || !QDir::isAbsolutePath(fallbackFolder))
         return {};
     makePrivateFolder(fallbackFolder);
@@ -211,7 +217,7 @@ QString defaultInstanceFolder() {
 #endif
     if (cache.isEmpty())
         return chooseInstanceFolder(runtime, {});
-    return chooseInstanceFolder(runtime, QDir(cache).filePath(QStringLiteral("kestra-orvalin")));
+    return chooseInstanceFolder(runtime, QDir(cache).filePath(kInstanceFolderName));
 }
 
 QString instanceLockPath(const QString& folder) {

@@ -8,13 +8,17 @@ namespace orv {
 // system frees it when the process ends, however it ends. It lives in the instance folder,
 // beside the socket through which a later start hands over a reading.
 
-// The instance folder: the user's runtime folder when it is theirs alone, else a per-user
-// folder of the program's own under the home folder, made on first use. Empty when neither can
-// be had; the program then runs unguarded rather than trust a folder others can write.
+// The name of the program's own folder in the runtime or the cache folder.
+inline constexpr QLatin1String kInstanceFolderName("kestra-orvalin");
+
+// The instance folder: a folder of the program's own in the user's runtime folder when that is
+// theirs alone, else one under the home folder's cache, made on first use. Empty when neither
+// can be had; the program then runs unguarded rather than trust a folder others can write.
 QString defaultInstanceFolder();
 
-// The same choice between two candidates: the runtime folder is used only as it is, the
-// fallback is created (mode 0700) when missing. Either is taken only when isPrivateFolder().
+// The same choice between two candidates: the runtime folder is used only as it is, and the
+// program's folder is made in it (mode 0700) when missing; the fallback is the program's folder
+// itself, made the same way. Either is taken only when isPrivateFolder().
 QString chooseInstanceFolder(const QString& runtimeFolder, const QString& fallbackFolder);
 
 // Whether path is a real folder (not a link) that belongs to this user and that nobody else

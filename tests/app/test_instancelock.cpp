@@ -43,6 +43,7 @@ class InstanceFolderTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString runtime = dir.filePath(QStringLiteral("run/user"));
+    QString own = dir.filePath(QStringLiteral("run/user/kestra-orvalin"));
     QString fallback = dir.filePath(QStringLiteral("home/.cache/kestra-orvalin"));
 };
 
@@ -76,12 +77,51 @@ TEST_F(InstanceFolderTest, TheRuntimeFolderIsUsedOnlyWhenItIsTheUsersAlone) {
         QDir(dir.filePath(QStringLiteral("home"))).removeRecursively();
         c.prepare(runtime);
         const QString chosen = orv::chooseInstanceFolder(runtime, fallback);
-        EXPECT_EQ(chosen, c.runtimeUsed ? runtime : fallback) << c.what;
+        EXPECT_EQ(chosen, c.runtimeUsed ? own : fallback) << c.what;
         EXPECT_EQ(modeOf(chosen), mode_t{0700}) << c.what;
     }
     // Neither the variable unset nor a relative folder is taken.
     EXPECT_EQ(orv::chooseInstanceFolder({}, fallback), fallback);
     EXPECT_EQ(orv::chooseInstanceFolder(QStringLiteral("run/user"), fallback), fallback);
+}
+
+// The bell is watched for in the instance folder, so the program keeps to a folder of its own
+// in the runtime folder, where nothing else comes and goes.
+TEST_F(InstanceFolderTest, TheProgramKeepsToAFolderOfItsOwnInTheRuntimeFolder) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        bool ownUsed;
+    };
+    const Case cases[] = {
+        {"not made yet", [] {}, true},
+        {"made by an earlier start", [&] { makeFolder(own, 0700); }, true},
+        {"open to the group", [&] { makeFolder(own, 0770); }, false},
+        {"a link to a private folder",
+         [&] {
+             makeFolder(own + QStringLiteral("-real"), 0700);
+             QFile::link(own + QStringLiteral("-real"), own);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        QDir(dir.filePath(QStringLiteral("run"))).removeRecursively();
+        QDir(dir.filePath(QStringLiteral("home"))).removeRecursively();
+        makeFolder(runtime, 0700);
+        QFile(dir.filePath(QStringLiteral("run/user/other-program.sock")))
+            .open(QIODevice::WriteOnly);
+        c.prepare();
+        const QString chosen = orv::chooseInstanceFolder(runtime, fallback);
+        EXPECT_EQ(chosen, c.ownUsed ? own : fallback) << c.what;
+        EXPECT_EQ(modeOf(chosen), mode_t{0700}) << c.what;
+        EXPECT_EQ(modeOf(runtime), mode_t{0700})
+            << c.what << ": the runtime folder is left as it is";
+        ASSERT_EQ(orv::claimSingleInstance(chosen), orv::InstanceClaim::Claimed) << c.what;
+        EXPECT_EQ(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("kestra-orvalin.lock")})
+            << c.what;
+        orv::releaseSingleInstance();
+    }
 }
 
 TEST_F(InstanceFolderTest, AFallbackWithOtherRightsIsNeitherUsedNorChanged) {

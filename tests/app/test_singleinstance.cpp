@@ -35,7 +35,9 @@ class SingleInstanceTest : public ::testing::Test {
 protected:
     FakePlatform fake;
     QTemporaryDir runtime; // private to this test, as the user's runtime folder is to a user
-    QString lockPath = orv::instanceLockPath(runtime.path());
+    // The program's own folder in it, where the built program looks too.
+    QString instance = orv::chooseInstanceFolder(runtime.path(), {});
+    QString lockPath = orv::instanceLockPath(instance);
     QProcess program;
 
     void SetUp() override { useRuntimeFolder(runtime.path()); }
@@ -83,7 +85,7 @@ TEST_F(SingleInstanceTest, ASecondCopyIsRefusedAndTheFirstLeftAlone) {
                          QFileDevice::FileModificationTime);
     lockFile.close();
 
-    const QPointer<frmMain> second = orv::startProgram({runtime.path(), {}});
+    const QPointer<frmMain> second = orv::startProgram({instance, {}});
 
     EXPECT_FALSE(second);
     EXPECT_FALSE(orv::windows().mainWindow()) << "the second copy shows no window";
@@ -101,7 +103,7 @@ TEST_F(SingleInstanceTest, ASecondCopyIsRefusedAndTheFirstLeftAlone) {
 }
 
 TEST_F(SingleInstanceTest, TheProgramStartedSecondStopsBeforeItsReminder) {
-    ASSERT_EQ(orv::claimSingleInstance(runtime.path()), orv::InstanceClaim::Claimed);
+    ASSERT_EQ(orv::claimSingleInstance(instance), orv::InstanceClaim::Claimed);
     program.start();
     ASSERT_TRUE(program.waitForStarted());
     // It waits on its message (nobody can answer it here), having written nothing.
@@ -122,7 +124,7 @@ TEST_F(SingleInstanceTest, ALockLeftByAKilledCopyDoesNotBlockTheNextStart) {
     ASSERT_TRUE(program.waitForFinished());
 
     // ...and so does the start-up sequence here.
-    const QPointer<frmMain> main = orv::startProgram({runtime.path(), {}});
+    const QPointer<frmMain> main = orv::startProgram({instance, {}});
     EXPECT_TRUE(main);
     EXPECT_TRUE(fake.messages.isEmpty());
     EXPECT_EQ(lockOwner(lockPath), QCoreApplication::applicationPid());
@@ -132,14 +134,16 @@ TEST_F(SingleInstanceTest, ARuntimeFolderOthersCanWriteIsPassedBy) {
     // What su or cron can leave: a runtime folder open to everyone, in which another user has
     // planted a lock that a live process holds.
     const QString shared = runtime.filePath(QStringLiteral("shared"));
-    ASSERT_TRUE(QDir().mkdir(shared));
-    ASSERT_TRUE(QFile::setPermissions(shared, QFileDevice::Permissions(0x7777)));
-    QLockFile planted(orv::instanceLockPath(shared));
+    const QString plantedFolder = QDir(shared).filePath(orv::kInstanceFolderName);
+    ASSERT_TRUE(QDir().mkpath(plantedFolder));
+    for (const QString& folder : {shared, plantedFolder})
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+    QLockFile planted(orv::instanceLockPath(plantedFolder));
     ASSERT_TRUE(planted.tryLock(0));
     useRuntimeFolder(shared);
 
     startFirstCopy(orv::instanceLockPath(runtime.filePath(QStringLiteral("cache/kestra-orvalin"))));
-    EXPECT_EQ(lockOwner(orv::instanceLockPath(shared)), QCoreApplication::applicationPid());
+    EXPECT_EQ(lockOwner(orv::instanceLockPath(plantedFolder)), QCoreApplication::applicationPid());
 }
 
 } // namespace
