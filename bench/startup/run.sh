@@ -7,30 +7,47 @@
 #   bench/startup/run.sh --instructions       (each once under callgrind: instructions to first paint)
 #   bench/startup/run.sh --generate [PAIRS]   (Generate: Return to the reading window drawn, against
 #                                              an empty window of its size shown the same way)
+#   bench/startup/run.sh [--generate] --against OTHER [PAIRS]
+#                                             (this build against another build's program OTHER,
+#                                              with the mean gain and its 95 % interval)
 #
 # Installs what is missing, builds the release program and the two helpers in build/release,
 # prints every pair and then the median ratios program / bare window. Instruction counts do not
-# depend on the machine's load, so they show a change that wall-clock noise would hide.
+# depend on the machine's load, so they show a change that wall-clock noise would hide. Everything
+# runs on a session bus of its own, as on a desktop.
 set -euo pipefail
 
 count=false
 generate=false
-if [ "${1:-}" = --instructions ]; then
-    count=true
+other=
+while [ $# -gt 0 ]; do
+    case $1 in
+    --instructions) count=true ;;
+    --generate) generate=true ;;
+    --against) other=$(readlink -f "$2") && shift ;;
+    *) break ;;
+    esac
     shift
-elif [ "${1:-}" = --generate ]; then
-    generate=true
-    shift
-fi
+done
 pairs=${1:-11}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$root/build/release
 
-"$root/tools/install-deps.sh" xvfb xauth libx11-dev libxdamage-dev libxtst-dev x11-utils linux-perf
-! $count || "$root/tools/install-deps.sh" valgrind
-[ -f "$build/CMakeCache.txt" ] ||
-    (cd "$root" && cmake --preset release >/dev/null)
-cmake --build "$build" --target kestra-orvalin bench_bare_window bench_firstpaint >/dev/null
+if [ -z "${ORVALIN_BENCH_BUS:-}" ]; then
+    "$root/tools/install-deps.sh" xvfb xauth libx11-dev libxdamage-dev libxtst-dev x11-utils \
+        linux-perf dbus
+    ! $count || "$root/tools/install-deps.sh" valgrind
+    # Configured again whenever the timer is missing: a build folder made before the X headers
+    # were installed (by the test or the package commands) has no target for it.
+    if ! [ -f "$build/CMakeCache.txt" ]; then
+        (cd "$root" && cmake --preset release -DORVALIN_BUILD_BENCH=ON >/dev/null)
+    elif ! grep -q '^build bench/bench_firstpaint' "$build/build.ninja" 2>/dev/null; then
+        cmake -S "$root" -B "$build" -DORVALIN_BUILD_BENCH=ON >/dev/null
+    fi
+    cmake --build "$build" --target kestra-orvalin bench_bare_window bench_firstpaint >/dev/null
+    # A private session bus, as a desktop session has one.
+    ORVALIN_BENCH_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
 
 program=$build/app/kestra-orvalin
 bare=$build/bench/bench_bare_window
@@ -52,20 +69,32 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -1 "$work/display")
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+unset WAYLAND_DISPLAY SESSION_MANAGER
 mkdir -p "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # The first start writes the settings file and warms the file cache; neither is timed. It also
 # tells the bare window the size to take.
 # Each run is killed, which leaves its one-copy lock behind; a user's last run ended cleanly, so
-# every start here begins with the runtime folder empty as well.
+# every start here begins with the program's folder empty as well.
 run_program() {
-    rm -rf "${XDG_RUNTIME_DIR:?}"/*
+    rm -rf "${XDG_RUNTIME_DIR:?}"/kestra-orvalin/*
     "$timer" "$@" "$title" "$program"
+}
+# The second of each pair: the bare window (the floor), or another build's program.
+run_second() {
+    if [ -n "$other" ]; then
+        rm -rf "${XDG_RUNTIME_DIR:?}"/kestra-orvalin/*
+        "$timer" "$@" "$title" "$other"
+    elif $generate; then
+        "$timer" "$@" "$title" "$bare" "$title" "$width" "$height" "$rw" "$rh"
+    else
+        "$timer" "$@" "$title" "$bare" "$title" "$width" "$height"
+    fi
 }
 first=$(run_program)
 read -r width height <<<"$(awk '{split($5, s, "x"); print s[1], s[2]}' <<<"$first")"
 "$timer" "$title" "$bare" "$title" "$width" "$height" >/dev/null
+[ -z "$other" ] || run_second >/dev/null
 
 # Instructions to the first paint (and the idle moment after it), from callgrind's totals.
 instructions() {
@@ -76,7 +105,7 @@ instructions() {
     awk '/^(summary|totals):/ { printf "%.1f M\n", $2 / 1e6; exit }' "$out"
 }
 if $count; then
-    rm -rf "${XDG_RUNTIME_DIR:?}"/*
+    rm -rf "${XDG_RUNTIME_DIR:?}"/kestra-orvalin/*
     p=$(instructions "$program") b=$(instructions "$bare" "$title" "$width" "$height")
     echo "instructions to the first paint: program $p, bare window $b"
     exit 0
@@ -87,6 +116,15 @@ median='
     function median(a, n,   i, j, t) {
         for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
         return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }'
+# The mean of paired differences with its 95 % interval (Student's t, by the Cornish-Fisher
+# approximation, close enough from ten pairs on).
+interval='
+    function interval(d, n, what, unit,   i, m, v, t) {
+        for (i = 1; i <= n; i++) m += d[i] / n
+        for (i = 1; i <= n; i++) v += (d[i] - m) ^ 2 / (n - 1)
+        t = 1.96 + (1.96 ^ 3 + 1.96) / (4 * (n - 1))
+        printf "%s: %+.2f %s (95 %% interval %+.2f to %+.2f)\n", what, m, unit, m - t * sqrt(v / n), m + t * sqrt(v / n)
     }'
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
     "load $(cut -d' ' -f1-3 /proc/loadavg); window ${width}x$height"
@@ -100,13 +138,22 @@ if $generate; then
     results=$work/generate
     for i in $(seq "$pairs"); do
         if ((i % 2)); then
-            p=$(run_program -k ANNA) && b=$("$timer" -k ANNA "$title" "$bare" "$title" "$width" "$height" "$rw" "$rh")
+            p=$(run_program -k ANNA) && b=$(run_second -k ANNA)
         else
-            b=$("$timer" -k ANNA "$title" "$bare" "$title" "$width" "$height" "$rw" "$rh") && p=$(run_program -k ANNA)
+            b=$(run_second -k ANNA) && p=$(run_program -k ANNA)
         fi
         printf '%4d  %-38s %s\n' "$i" "$(cut -d' ' -f6-7 <<<"$p")" "$(cut -d' ' -f6-7 <<<"$b")"
         echo "$(cut -d' ' -f6-7 <<<"$p") $(cut -d' ' -f6-7 <<<"$b")" >>"$results"
     done
+    if [ -n "$other" ]; then
+        awk "$median$interval"'
+            { n++; p[n] = $2; b[n] = $4; d[n] = $4 - $2 }
+            END {
+                printf "medians of %d pairs: Generate %.1f ms, the other build %.1f ms\n", n, median(p, n), median(b, n)
+                interval(d, n, "gain of this build, Return to drawn", "ms")
+            }' "$results"
+        exit 0
+    fi
     awk "$median"'
         { n++; p[n] = $2; b[n] = $4; d[n] = $2 - $4 }
         END {
@@ -121,13 +168,26 @@ results=$work/pairs
 for i in $(seq "$pairs"); do
     # Who goes first alternates, so a drift in the machine's load falls on both alike.
     if ((i % 2)); then
-        p=$(run_program) && b=$("$timer" "$title" "$bare" "$title" "$width" "$height")
+        p=$(run_program) && b=$(run_second)
     else
-        b=$("$timer" "$title" "$bare" "$title" "$width" "$height") && p=$(run_program)
+        b=$(run_second) && p=$(run_program)
     fi
     printf '%4d  %-40s %s\n' "$i" "$(cut -d' ' -f1-4 <<<"$p")" "$(cut -d' ' -f1-4 <<<"$b")"
     echo "$p $b" >>"$results"
 done
+
+if [ -n "$other" ]; then
+    awk "$median$interval"'
+        { n++; p[n] = $2; b[n] = $7; dp[n] = $7 - $2; dm[n] = $6 - $1; dc[n] = $9 - $4; dk[n] = ($8 - $3) / 1024 }
+        END {
+            printf "medians of %d pairs: this build %.1f ms, the other build %.1f ms\n", n, median(p, n), median(b, n)
+            interval(dp, n, "gain of this build, to the first drawing", "ms")
+            interval(dm, n, "gain of this build, to the window mapped", "ms")
+            interval(dc, n, "gain of this build, CPU time to the first drawing", "ms")
+            interval(dk, n, "gain of this build, peak memory", "MB")
+        }' "$results"
+    exit 0
+fi
 
 awk -v pairs="$pairs" "$median"'
     function low(a, n) { median(a, n); return a[1] }
