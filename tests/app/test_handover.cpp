@@ -175,7 +175,7 @@ TEST_F(HandOverTest, AReadingGivenToASecondStartOpensInTheFirst) {
 // A reading handed over is checked before anything changes: refused, it leaves the running
 // copy as it was, whether a reading or the main window with the user's own inputs is on screen.
 TEST_F(HandOverTest, ARefusedReadingChangesNothingOfTheRunningCopy) {
-    main = orv::startProgram({runtime.path(), {}});
+    main = orv::startProgram({instance, {}});
     ASSERT_TRUE(main);
     const QString anna = saveReading(QStringLiteral("ANNA LEE"), 5, QStringLiteral("May"), 1985);
     ASSERT_TRUE(runSecondCopy({anna}));
@@ -230,7 +230,7 @@ TEST_F(HandOverTest, ARefusedReadingChangesNothingOfTheRunningCopy) {
 // Every reading handed over opens on the sun-sign tab, also one replacing a reading left on the
 // planet tab, and the report then tells of it alone.
 TEST_F(HandOverTest, AReadingHandedOverOpensOnTheFirstTab) {
-    main = orv::startProgram({runtime.path(), {}});
+    main = orv::startProgram({instance, {}});
     ASSERT_TRUE(main);
     const QString anna = saveReading(QStringLiteral("ANNA LEE"), 5, QStringLiteral("May"), 1985);
     ASSERT_TRUE(runSecondCopy({anna}));
