@@ -401,8 +401,8 @@ TEST_F(HandOverTest, ARingBeforeTheReceiverIsReadyIsHeard) {
 // for a pipe's reader. What is no bell is removed so that the bell can ring; what cannot be
 // removed (a folder with something in it) is left alone and the ring refused.
 TEST_F(HandOverTest, RingingTheBellNeitherFollowsALinkNorBlocks) {
-    const QString bell = runtime.filePath(QStringLiteral("kestra-orvalin.bell"));
-    const QString precious = runtime.filePath(QStringLiteral("precious.txt"));
+    const QString bell = QDir(instance).filePath(QStringLiteral("kestra-orvalin.bell"));
+    const QString precious = QDir(instance).filePath(QStringLiteral("precious.txt"));
     const auto makeFile = [](const QString& path, const QByteArray& bytes) {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -418,7 +418,7 @@ TEST_F(HandOverTest, RingingTheBellNeitherFollowsALinkNorBlocks) {
         {"a pipe", [&] { return ::mkfifo(QFile::encodeName(bell).constData(), 0600) == 0; }, true},
         {"a link to the user's file", [&] { return QFile::link(precious, bell); }, true},
         {"a dangling link",
-         [&] { return QFile::link(runtime.filePath(QStringLiteral("gone")), bell); }, true},
+         [&] { return QFile::link(QDir(instance).filePath(QStringLiteral("gone")), bell); }, true},
         {"an empty folder", [&] { return QDir().mkdir(bell); }, true},
         {"a folder with a file in it",
          [&] { return QDir().mkdir(bell) && makeFile(bell + QStringLiteral("/kept"), "x"); },
@@ -430,7 +430,7 @@ TEST_F(HandOverTest, RingingTheBellNeitherFollowsALinkNorBlocks) {
         ASSERT_TRUE(c.plant());
         bool rung = false;
         std::unique_ptr<QThread> ringer(
-            QThread::create([&] { rung = orv::ringReadingReceiver(runtime.path()); }));
+            QThread::create([&] { rung = orv::ringReadingReceiver(instance); }));
         ringer->start();
         const bool ended = QTest::qWaitFor([&] { return ringer->isFinished(); }, 10000);
         EXPECT_TRUE(ended) << "the ring waits on what is at the bell's place";
