@@ -465,18 +465,17 @@ TEST_F(HandOverTest, TheSocketOutlivesAFloodOfConnections) {
     program.start();
     ASSERT_TRUE(program.waitForStarted());
     const auto pid = static_cast<pid_t>(program.processId());
-    const QString socket = orv::handOverSocketName(runtime.path());
+    const QString socket = orv::handOverSocketName(instance);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             qint64 holder = 0;
             QString host;
             QString app;
-            return QLockFile(orv::instanceLockPath(runtime.path()))
-                       .getLockInfo(&holder, &host, &app) &&
+            return QLockFile(orv::instanceLockPath(instance)).getLockInfo(&holder, &host, &app) &&
                    holder == pid;
         },
         20000));
-    ASSERT_TRUE(orv::ringReadingReceiver(runtime.path()));
+    ASSERT_TRUE(orv::ringReadingReceiver(instance));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 20000));
     const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
 
@@ -533,7 +532,7 @@ TEST_F(HandOverTest, TheSocketOutlivesAFloodOfConnections) {
 
             for (const int fd : flood)
                 ::close(fd);
-            EXPECT_TRUE(orv::handReadingToRunningCopy(runtime.path(), ann, 30000))
+            EXPECT_TRUE(orv::handReadingToRunningCopy(instance, ann, 30000))
                 << "the hand-over works again once the flood is over";
             ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &before, nullptr), 0);
         }
