@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -190,6 +191,11 @@ frmMain* startProgram(const StartOptions& options) {
 }
 
 int runProgram(int argc, char* argv[]) {
+#if defined(SIGXFSZ)
+    // A file-size limit then fails the write like a full disk, which a save reports and the
+    // lock survives, instead of killing the program mid-save.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     if (const auto answered = answerOnTerminal(argc, argv))
         return *answered;
     if (!displayAvailable()) {

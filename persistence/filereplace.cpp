@@ -3,9 +3,13 @@
 #include <QFile>
 
 #if defined(Q_OS_UNIX)
+#include <QRandomGenerator>
+
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -93,50 +97,180 @@ int writeAt(int fd, const QByteArray& bytes) {
     return 0;
 }
 
-// The temporary file beside the target: removed unless it has taken the target's place.
+// Temporaries are named by this prefix and ten letters or digits. Versions before it named
+// them by ".orv-" and six, left them behind when killed and never locked them.
+constexpr char kTemporaryPrefix[] = ".orv-save-";
+constexpr int kTemporaryLetters = 10;
+constexpr char kOlderPrefix[] = ".orv-";
+constexpr int kOlderLetters = 6;
+// Saved readings are a few dozen bytes; a larger file by such a name is not a save's.
+constexpr off_t kLargestTemporary = 64 * 1024;
+
+bool endsInLetters(const QByteArray& name, qsizetype from, int count) {
+    if (name.size() != from + count)
+        return false;
+    for (qsizetype i = from; i < name.size(); ++i) {
+        const char c = name.at(i);
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+bool isTemporaryName(const QByteArray& name) {
+    if (name.startsWith(kTemporaryPrefix))
+        return endsInLetters(name, qsizetype(sizeof kTemporaryPrefix) - 1, kTemporaryLetters);
+    return name.startsWith(kOlderPrefix) &&
+           endsInLetters(name, qsizetype(sizeof kOlderPrefix) - 1, kOlderLetters);
+}
+
+QByteArray temporaryName() {
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name(kTemporaryPrefix);
+    for (int i = 0; i < kTemporaryLetters; ++i)
+        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+    return name;
+}
+
+// A save holds a lock on its temporary for as long as it runs, so one that nobody holds was
+// left by a save that died. Only the user's own small plain files by such names are touched.
+void removeDeadTemporaries(const QByteArray& folder) {
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const int at = ::dirfd(dir);
+    const uid_t me = ::geteuid();
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!isTemporaryName(name))
+            continue;
+        const int fd = ::openat(at, name.constData(),
+                                O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        struct stat named {};
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == me &&
+            opened.st_size <= kLargestTemporary && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(at, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlinkat(at, name.constData(), 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// The new file beside the target, locked from its making until it has taken the target's
+// place; removed if it never does.
 class TemporaryFile {
 public:
     ~TemporaryFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
         if (!path_.isEmpty())
             ::unlink(path_.constData());
+        if (fd_ >= 0)
+            ::close(fd_);
     }
 
     // Returns an error number, or 0.
     int create(const QByteArray& folder, mode_t mode) {
-        path_ = folder + "/.orv-XXXXXX";
-        fd_ = ::mkstemp(path_.data());
-        if (fd_ < 0) {
-            const int error = errno;
-            path_.clear();
-            return error;
-        }
-        return ::fchmod(fd_, mode) == 0 ? 0 : errno;
+        folder_ = folder;
+        if (saveSystemCalls().unnamedFirst && createUnnamed(mode))
+            return 0;
+        return createNamed(mode);
+    }
+
+    // Settings the old file had that the new one should keep. File systems without owners or
+    // mode bits refuse them; the new file then has what that folder gives every new file.
+    void keepOwnerAndMode(const QByteArray& target) {
+        struct stat existing {};
+        struct stat fresh {};
+        if (::stat(target.constData(), &existing) != 0 || ::fstat(fd_, &fresh) != 0)
+            return;
+        // Before the mode: a change of owner clears the set-id bits.
+        if (existing.st_uid != fresh.st_uid || existing.st_gid != fresh.st_gid)
+            saveSystemCalls().changeOwner(fd_, existing.st_uid, existing.st_gid);
+        saveSystemCalls().changeMode(fd_, existing.st_mode & 07777);
     }
 
     int writeAll(const QByteArray& bytes) { return writeAt(fd_, bytes); }
 
     // Errors that a delayed write (a quota on a network disk, a failing disk) reports only
     // here are caught before the file is put in place.
-    int flushAndClose() {
-        const bool synced = ::fsync(fd_) == 0 || errno == EINVAL;
-        const int syncError = synced ? 0 : errno;
-        const int closed = ::close(fd_);
-        const int closeError = closed == 0 ? 0 : errno;
-        fd_ = -1;
-        return syncError ? syncError : closeError;
-    }
+    int flush() { return ::fsync(fd_) == 0 || errno == EINVAL ? 0 : errno; }
 
     int moveTo(const QByteArray& target) {
+        if (path_.isEmpty()) {
+            // Named only now that it is complete, so a save killed before this leaves nothing.
+            if (const int error = linkUnnamed())
+                return error;
+        }
         if (::rename(path_.constData(), target.constData()) != 0)
             return errno;
+        // The bytes reached the disk at the flush; closing now only gives up the lock.
         path_.clear();
+        ::close(fd_);
+        fd_ = -1;
         return 0;
     }
 
 private:
+    // A file with no name in the folder: a save killed while writing it leaves nothing.
+    bool createUnnamed(mode_t mode) {
+#if defined(O_TMPFILE)
+        fd_ = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd_ < 0)
+            return false;
+        ::flock(fd_, LOCK_EX);
+        return true;
+#else
+        Q_UNUSED(mode);
+        return false;
+#endif
+    }
+
+    int createNamed(mode_t mode) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray path = folder_ + '/' + temporaryName();
+            const int fd = ::open(path.constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+            if (fd < 0 && errno == EEXIST)
+                continue;
+            if (fd < 0)
+                return errno;
+            // Another save may have taken it for a dead one's between its making and the lock.
+            struct stat locked {};
+            if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &locked) == 0 && locked.st_nlink == 0) {
+                ::close(fd);
+                continue;
+            }
+            fd_ = fd;
+            path_ = path;
+            return 0;
+        }
+        return EEXIST;
+    }
+
+    // A link cannot replace a name, so the file takes a fresh temporary name first and is
+    // then renamed over the target.
+    int linkUnnamed() {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray path = folder_ + '/' + temporaryName();
+            // The empty path needs a privilege; the descriptor's entry under /proc does not.
+            if (::linkat(fd_, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH) == 0 ||
+                ::linkat(AT_FDCWD, "/proc/self/fd/" + QByteArray::number(fd_), AT_FDCWD,
+                         path.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                path_ = path;
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
+        }
+        return EEXIST;
+    }
+
     int fd_ = -1;
+    QByteArray folder_;
     QByteArray path_;
 };
 
@@ -201,16 +335,12 @@ bool folderRefusesButFileExists(int error, const QByteArray& target) {
            S_ISREG(file.st_mode);
 }
 
-mode_t newFileMode(const QByteArray& target) {
-    struct stat existing {};
-    if (::stat(target.constData(), &existing) == 0)
-        return existing.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 } // namespace
+
+SaveSystemCalls& saveSystemCalls() {
+    static SaveSystemCalls calls{::fchmod, ::fchown, true};
+    return calls;
+}
 
 QString replaceFileContents(const QString& path, const QByteArray& bytes) {
     const Target target = resolveTarget(QFile::encodeName(path));
@@ -218,23 +348,28 @@ QString replaceFileContents(const QString& path, const QByteArray& bytes) {
         return target.refusal;
     if (nameOf(target.path).isEmpty())
         return systemReason(EISDIR);
+    const QByteArray folder = folderOf(target.path);
+    removeDeadTemporaries(folder);
     TemporaryFile temporary;
-    int error = temporary.create(folderOf(target.path), newFileMode(target.path));
+    // Created as any new file is (the user's umask applies); an earlier file's mode then
+    // replaces that where the file system allows it.
+    int error = temporary.create(folder, 0666);
     if (folderRefusesButFileExists(error, target.path)) {
         const int inPlace = overwriteInPlace(target.path, bytes);
         return inPlace ? systemReason(inPlace) : QString();
     }
-    if (!error)
+    if (!error) {
+        temporary.keepOwnerAndMode(target.path);
         error = temporary.writeAll(bytes);
+    }
     if (!error)
-        error = temporary.flushAndClose();
+        error = temporary.flush();
     if (!error)
         error = temporary.moveTo(target.path);
     if (error)
         return systemReason(error);
     // The new name is on the disk only once the folder is; a failure here no longer
     // endangers the earlier file, so it is not reported.
-    const QByteArray folder = folderOf(target.path);
     if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
