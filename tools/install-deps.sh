@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, testing and running Kestra Orvalin need on Debian 12, skipping what
-# is already there. Uses sudo when not run as root.
+# is already there: clang and its runtime for the fuzz targets (tools/fuzz.sh), file for
+# CPack's Debian package. Uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,8 @@ packages=(
     fonts-dejavu-core
     poppler-utils
     clang-format clang-tidy
+    clang libclang-rt-14-dev
+    file
     appstream desktop-file-utils shared-mime-info
     "$@"
 )
