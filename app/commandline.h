@@ -20,6 +20,13 @@ struct CommandLine {
 // out already, except in a first look for --help and --version before the toolkit starts.
 CommandLine parseCommandLine(const QStringList& arguments);
 
+// The arguments without the toolkit's own options (-platform offscreen, -style=fusion and the
+// like), for reading the line before the toolkit has started and taken them out itself.
+QStringList withoutToolkitOptions(const QStringList& arguments);
+
+// Whether the line names a platform plugin, which may need no display at all.
+bool namesPlatform(const QStringList& arguments);
+
 // The texts --help and --version print.
 QString helpText();
 QString versionText();

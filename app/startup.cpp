@@ -33,19 +33,6 @@
 namespace orv {
 namespace {
 
-// Qt aborts with a long message when it finds no display; say it in one line instead.
-bool displayAvailable() {
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
 void setApplicationNames() {
     // The settings store is keyed by these: ~/.config/Kestra Orvalin/ on Linux, the
     // current user's registry on Windows.
@@ -59,6 +46,23 @@ QStringList rawArguments(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
+}
+
+// Qt aborts with a long message when it finds no display; say it in one line instead. A
+// platform named on the line (-platform offscreen) may need none, so Qt is left to judge it.
+bool displayAvailable(int argc, char* argv[]) {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY") ||
+           namesPlatform(rawArguments(argc, argv));
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return true;
+#endif
 }
 
 // --help and --version must answer without a display, so they are handled before the
@@ -198,7 +202,13 @@ int runProgram(int argc, char* argv[]) {
 #endif
     if (const auto answered = answerOnTerminal(argc, argv))
         return *answered;
-    if (!displayAvailable()) {
+    if (!displayAvailable(argc, argv)) {
+        // A mistake on the line is the reason to give, whether or not there is a display.
+        const CommandLine line = parseCommandLine(withoutToolkitOptions(rawArguments(argc, argv)));
+        if (line.action == CommandLine::Action::Error) {
+            std::fprintf(stderr, "kestra-orvalin: %s\n", line.message.toLocal8Bit().constData());
+            return 2;
+        }
         std::fputs("kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are "
                    "not set); start it from a desktop session.\n",
                    stderr);

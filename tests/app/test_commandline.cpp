@@ -89,20 +89,68 @@ TEST(CommandLine, VersionAndHelpAnswerWithoutADisplay) {
     EXPECT_TRUE(bare.err.contains(QStringLiteral("no graphical display")));
 }
 
-TEST(CommandLine, AnUnknownOptionIsReportedAndNothingStarts) {
+TEST(CommandLine, AMistakeOnTheLineIsReportedAndNothingStartsWithOrWithoutADisplay) {
     struct Case {
-        QString argument;
+        QStringList arguments;
         QString told;
     };
-    for (const Case& c :
-         {Case{QStringLiteral("--bogus"), QStringLiteral("Unknown option 'bogus'")},
-          Case{QStringLiteral("-x.orv"), QStringLiteral("Unknown option 'x.orv'")}}) {
-        const ProgramRun run = runProgram({c.argument}, true);
-        EXPECT_EQ(run.exitCode, 2) << c.argument.toStdString();
-        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-        EXPECT_TRUE(run.err.contains(c.told)) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("\nUsage: kestra-orvalin [options] [reading]")))
-            << run.err.toStdString();
+    const Case cases[] = {
+        {{QStringLiteral("--bogus")}, QStringLiteral("Unknown option 'bogus'")},
+        {{QStringLiteral("-x.orv")}, QStringLiteral("Unknown option 'x.orv'")},
+        // Not a promise of the toolkit's options that only ours would keep.
+        {{QStringLiteral("--help-all")}, QStringLiteral("Unknown option 'help-all'")},
+        {{QStringLiteral("a.orv"), QStringLiteral("b.orv")},
+         QStringLiteral("Only one saved reading can be opened at a time.")},
+        // The toolkit's own options are no mistake, and its values no reading.
+        {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--bogus")},
+         QStringLiteral("Unknown option 'bogus'")},
+    };
+    for (const bool display : {true, false}) {
+        for (const Case& c : cases) {
+            const std::string what =
+                c.arguments.join(QLatin1Char(' ')).toStdString() + (display ? "" : ", no display");
+            const ProgramRun run = runProgram(c.arguments, display);
+            EXPECT_EQ(run.exitCode, 2) << what;
+            EXPECT_TRUE(run.out.isEmpty()) << what << run.out.toStdString();
+            EXPECT_TRUE(run.err.contains(c.told)) << what << run.err.toStdString();
+            EXPECT_FALSE(run.err.contains(QStringLiteral("display"))) << what;
+            EXPECT_TRUE(
+                run.err.contains(QStringLiteral("\nUsage: kestra-orvalin [options] [reading]")))
+                << what << run.err.toStdString();
+        }
+    }
+}
+
+TEST(CommandLine, TheToolkitsOptionsAreSetAsideBeforeTheToolkitStarts) {
+    const QString program = QStringLiteral("kestra-orvalin");
+    const struct {
+        QStringList arguments;
+        QStringList kept;
+        bool platform;
+    } cases[] = {
+        {{program, QStringLiteral("-platform"), QStringLiteral("offscreen"),
+          QStringLiteral("a.orv")},
+         {program, QStringLiteral("a.orv")},
+         true},
+        {{program, QStringLiteral("--platform=offscreen")}, {program}, true},
+        {{program, QStringLiteral("-style=fusion"), QStringLiteral("-reverse"),
+          QStringLiteral("--stylesheet"), QStringLiteral("x.qss"), QStringLiteral("--bogus")},
+         {program, QStringLiteral("--bogus")},
+         false},
+        // A value taken by the option before it is no option of its own.
+        {{program, QStringLiteral("-qwindowtitle"), QStringLiteral("-platform")}, {program}, false},
+        // After "--" nothing is an option.
+        {{program, QStringLiteral("--"), QStringLiteral("-platform"), QStringLiteral("x")},
+         {program, QStringLiteral("--"), QStringLiteral("-platform"), QStringLiteral("x")},
+         false},
+        {{program, QStringLiteral("-platformx"), QStringLiteral("a.orv")},
+         {program, QStringLiteral("-platformx"), QStringLiteral("a.orv")},
+         false},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(orv::withoutToolkitOptions(c.arguments), c.kept) << what;
+        EXPECT_EQ(orv::namesPlatform(c.arguments), c.platform) << what;
     }
 }
 
