@@ -57,6 +57,11 @@ Platform& platform();
 // Installs a stand-in; nullptr puts the production platform back.
 void setPlatform(Platform* replacement);
 
+// The file a name chosen in the Open dialog stands for: the name itself when that file exists
+// or the name ends in the suffix ("xorv" is a saved reading's name already), otherwise, for a
+// name typed without any dot, that name with "." and the suffix added.
+QString openDialogChoice(const QString& chosen, const QString& suffix);
+
 // The common case: a modal message with the program title as caption.
 MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                           MessageButtons buttons = MessageButtons::Ok,

@@ -48,11 +48,21 @@ public:
     QString getOpenFileName(QWidget* parent, const FileDialogOptions& options) override {
         QFileDialog dialog(parent, options.title, QString(), options.filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(options.defaultSuffix);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        return dialog.selectedFiles().constFirst();
+        // Qt's own suffix rule would look for "xorv.orv" when "xorv" is typed, and its
+        // existing-file rule would refuse "reading" typed for "reading.orv"; both are
+        // applied here instead.
+        dialog.setFileMode(QFileDialog::AnyFile);
+        while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            const QString chosen =
+                openDialogChoice(dialog.selectedFiles().constFirst(), options.defaultSuffix);
+            if (QFileInfo(chosen).isFile())
+                return chosen;
+            QMessageBox::warning(&dialog, kProgramTitle,
+                                 QStringLiteral("%1\nFile not found. Please check the file name "
+                                                "and try again.")
+                                     .arg(QDir::toNativeSeparators(chosen)));
+        }
+        return {};
     }
 
     QString getSaveFileName(QWidget* parent, const FileDialogOptions& options) override {
@@ -112,6 +122,14 @@ public:
 Platform* g_replacement = nullptr;
 
 } // namespace
+
+QString openDialogChoice(const QString& chosen, const QString& suffix) {
+    const QFileInfo file(chosen);
+    if (suffix.isEmpty() || file.exists() || chosen.endsWith(suffix, Qt::CaseSensitive) ||
+        file.fileName().contains(QLatin1Char('.')) || file.fileName().isEmpty())
+        return chosen;
+    return chosen + QLatin1Char('.') + suffix;
+}
 
 Platform& platform() {
     static QtPlatform production;
