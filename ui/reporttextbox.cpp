@@ -1,5 +1,7 @@
 #include "ui/reporttextbox.h"
 
+#include "platform/platform.h"
+
 #include <QImage>
 #include <QMimeData>
 #include <QTextBlock>
@@ -33,20 +35,53 @@ protected:
     QVariant loadResource(int type, const QUrl& /*name*/) override { return standIn(type); }
 };
 
-QTextDocumentFragment fragmentOf(const QMimeData* source, bool richText,
-                                 const QTextDocument* resources) {
+// The text the chosen format holds before it is read: the markup's length is an upper bound of
+// the text it makes, and reading markup much longer than the box's room costs seconds and
+// hundreds of megabytes for nothing.
+enum class Format { Markdown, QtRichText, Html, Plain };
+
+Format formatOf(const QMimeData* source, bool richText) {
     // The same choice of format the box makes by itself.
     if (source->formats().value(0) == QLatin1String("text/markdown"))
-        return QTextDocumentFragment::fromMarkdown(
-            QString::fromUtf8(source->data(QStringLiteral("text/markdown"))));
+        return Format::Markdown;
     if (richText && source->hasFormat(QStringLiteral("application/x-qrichtext")))
-        return QTextDocumentFragment::fromHtml(
-            QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") +
-                QString::fromUtf8(source->data(QStringLiteral("application/x-qrichtext"))),
-            resources);
+        return Format::QtRichText;
     if (richText && source->hasHtml())
-        return QTextDocumentFragment::fromHtml(source->html(), resources);
-    return QTextDocumentFragment::fromPlainText(source->text());
+        return Format::Html;
+    return Format::Plain;
+}
+
+std::optional<QTextDocumentFragment> fragmentOf(const QMimeData* source, Format format,
+                                                qsizetype room, const QTextDocument* resources) {
+    const auto withinRoom = [room](qsizetype size) { return size <= room; };
+    switch (format) {
+    case Format::Markdown: {
+        const QByteArray markdown = source->data(QStringLiteral("text/markdown"));
+        if (!withinRoom(markdown.size()))
+            return std::nullopt;
+        return QTextDocumentFragment::fromMarkdown(QString::fromUtf8(markdown));
+    }
+    case Format::QtRichText: {
+        const QByteArray html = source->data(QStringLiteral("application/x-qrichtext"));
+        if (!withinRoom(html.size()))
+            return std::nullopt;
+        return QTextDocumentFragment::fromHtml(
+            QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") + QString::fromUtf8(html),
+            resources);
+    }
+    case Format::Html: {
+        const QString html = source->html();
+        if (!withinRoom(html.size()))
+            return std::nullopt;
+        return QTextDocumentFragment::fromHtml(html, resources);
+    }
+    case Format::Plain:
+        break;
+    }
+    const QString text = source->text();
+    if (!withinRoom(text.size()))
+        return std::nullopt;
+    return QTextDocumentFragment::fromPlainText(text);
 }
 
 void removePictures(QTextDocument& document) {
@@ -68,7 +103,61 @@ void removePictures(QTextDocument& document) {
     }
 }
 
+// A run of text with nowhere to wrap costs the layout time in proportion to the whole run for
+// each line it fills, so a long one (a pasted line with no spaces) would freeze the window for
+// minutes. An invisible break every so often lets it wrap there instead.
+constexpr qsizetype kLongestUnbroken = 1024;
+constexpr char16_t kInvisibleBreak = 0x200B;
+
+void allowWrapping(QTextDocument& document) {
+    std::vector<int> breaks;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        qsizetype run = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c.isSpace() || c == QChar(kInvisibleBreak)) {
+                run = 0;
+                continue;
+            }
+            // Never between the two halves of one character.
+            if (++run >= kLongestUnbroken && !c.isHighSurrogate()) {
+                breaks.push_back(block.position() + int(i) + 1);
+                run = 0;
+            }
+        }
+    }
+    // From the end, so the positions still to come stay where they were.
+    std::reverse(breaks.begin(), breaks.end());
+    QTextCursor cursor(&document);
+    for (const int position : breaks) {
+        cursor.setPosition(position);
+        cursor.insertText(QString(QChar(kInvisibleBreak)));
+    }
+}
+
 } // namespace
+
+namespace orv {
+
+std::optional<QTextDocumentFragment> pastedFragment(const QMimeData* source, bool richText,
+                                                    qsizetype room) {
+    if (!source || room < 0)
+        return std::nullopt;
+    PasteDocument pasted;
+    const auto fragment = fragmentOf(source, formatOf(source, richText), room, &pasted);
+    if (!fragment)
+        return std::nullopt;
+    QTextCursor(&pasted).insertFragment(*fragment);
+    removePictures(pasted);
+    // The document's count includes the paragraph end it always has.
+    if (pasted.characterCount() - 1 > room)
+        return std::nullopt;
+    allowWrapping(pasted);
+    return QTextDocumentFragment(&pasted);
+}
+
+} // namespace orv
 
 ReportTextBox::ReportTextBox(QWidget* parent) : QTextEdit(parent) {}
 
@@ -79,9 +168,19 @@ QVariant ReportTextBox::loadResource(int type, const QUrl& /*name*/) {
 void ReportTextBox::insertFromMimeData(const QMimeData* source) {
     if (!source || isReadOnly())
         return;
-    PasteDocument pasted;
-    QTextCursor(&pasted).insertFragment(fragmentOf(source, acceptRichText(), &pasted));
-    removePictures(pasted);
-    textCursor().insertFragment(QTextDocumentFragment(&pasted));
+    // What the paste replaces makes room for it.
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept =
+        document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    const auto fragment =
+        orv::pastedFragment(source, acceptRichText(), orv::kReportTextLimit - kept);
+    if (!fragment) {
+        orv::showMessage(this,
+                         tr("This is too much to paste: the report holds at most %L1 characters.")
+                             .arg(orv::kReportTextLimit),
+                         orv::MessageIcon::Information);
+        return;
+    }
+    textCursor().insertFragment(*fragment);
     ensureCursorVisible();
 }

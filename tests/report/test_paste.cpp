@@ -2,6 +2,7 @@
 // arrives, pictures and the files or addresses they name are never read.
 #include "ui/frmsave.h"
 #include "ui/reportprint.h"
+#include "ui/reporttextbox.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -24,10 +25,13 @@
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -230,6 +234,138 @@ TEST_F(PastedIntoTheReport, APictureInTheBoxIsDrawnWithoutReadingItsFile) {
     printer.setOutputFileName(elsewhere.filePath(QStringLiteral("report.pdf")));
     orv::printRichText(box, printer);
     EXPECT_EQ(watch.opened(), QStringList());
+}
+
+namespace {
+
+long peakKilobytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+QString withoutBreaks(QString text) {
+    return text.remove(QChar(0x200B));
+}
+
+qsizetype longestUnbrokenRun(const QString& text) {
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = (c.isSpace() || c == QChar(0x200B)) ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+} // namespace
+
+TEST_F(PastedIntoTheReport, APasteTooLargeForTheReportIsRefusedAtOnceAndChangesNothing) {
+    const QString kept = QStringLiteral("The report as it was.");
+    const QByteArray page = [] {
+        QByteArray html = "<html><body>";
+        while (html.size() < 5 * 1000 * 1000)
+            html += "<p>A <b>rune</b> and a <i>card</i> <a href=\"https://example.com/\">here</a>"
+                    "</p>\n";
+        return html + "</body></html>";
+    }();
+    const struct {
+        const char* what;
+        std::function<void(QMimeData*)> fill;
+    } cases[] = {
+        {"5 MB of a web page", [&](QMimeData* d) { d->setHtml(QString::fromUtf8(page)); }},
+        {"5 MB of plain text", [](QMimeData* d) { d->setText(QString(5 * 1000 * 1000, u'x')); }},
+        {"5 MB of markdown",
+         [](QMimeData* d) {
+             d->setData(QStringLiteral("text/markdown"), QByteArray(5 * 1000 * 1000, 'x'));
+         }},
+        {"one character past the limit",
+         [](QMimeData* d) { d->setText(QString(orv::kReportTextLimit, u'x')); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setPlainText(kept);
+        desktop.messages.clear();
+        auto* data = new QMimeData;
+        c.fill(data);
+        const long before = peakKilobytes();
+        paste(data);
+        // Nothing of the order of the paste's size was made; reading the page whole took
+        // hundreds of megabytes.
+        EXPECT_LT(peakKilobytes() - before, 64 * 1024);
+        EXPECT_EQ(box->toPlainText(), kept);
+        ASSERT_EQ(desktop.messages.size(), 1);
+        EXPECT_TRUE(
+            desktop.messages[0].text.startsWith(QStringLiteral("This is too much to paste")))
+            << desktop.messages[0].text.toStdString();
+    }
+}
+
+TEST_F(PastedIntoTheReport, ALongLineWithoutSpacesIsPastedWholeAndCanWrap) {
+    const struct {
+        const char* what;
+        QString line;
+    } cases[] = {
+        {"letters", QString(300 * 1000, u'x')},
+        {"a web address with no end", QStringLiteral("https://example.com/") + QString(5000, u'a')},
+        // Two halves of one character each; a break between them would spoil it.
+        {"characters beyond the first plane", QString::fromUtf8("\xF0\x9D\x95\x8F").repeated(3000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->clear();
+        desktop.messages.clear();
+        auto* data = new QMimeData;
+        data->setText(c.line);
+        paste(data);
+        EXPECT_TRUE(desktop.messages.isEmpty());
+        const QString got = box->toPlainText();
+        EXPECT_EQ(withoutBreaks(got), c.line);
+        EXPECT_LE(longestUnbrokenRun(got), 1024);
+        EXPECT_TRUE(QStringView(got).isValidUtf16());
+    }
+}
+
+TEST(PastedFragment, IsTakenWhenItFitsTheRoomLeft) {
+    const QString page = QStringLiteral("<p><b>") + QString(50, u'a') + QStringLiteral("</b></p>");
+    const struct {
+        const char* what;
+        QString plain;
+        QString html;
+        bool rich; // whether the box takes rich text
+        qsizetype room;
+        bool taken;
+        qsizetype length; // of the text taken
+    } cases[] = {
+        {"plain, exactly the room", QString(100, u'a'), {}, true, 100, true, 100},
+        {"plain, one too many", QString(101, u'a'), {}, true, 100, false, 0},
+        {"no room at all", QStringLiteral("a"), {}, true, 0, false, 0},
+        {"nothing into no room", QString(), {}, true, 0, true, 0},
+        // 64 characters of markup hold 50 of text.
+        {"a page whose markup just fits", {}, page, true, 64, true, 50},
+        {"markup longer than the room is not read, though its text would fit",
+         {},
+         page,
+         true,
+         63,
+         false,
+         0},
+        {"its plain text where the box takes no rich text", QStringLiteral("abc"), page, false, 3,
+         true, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMimeData data;
+        if (!c.plain.isNull())
+            data.setText(c.plain);
+        if (!c.html.isNull())
+            data.setHtml(c.html);
+        const auto fragment = orv::pastedFragment(&data, c.rich, c.room);
+        ASSERT_EQ(fragment.has_value(), c.taken);
+        if (fragment) {
+            EXPECT_EQ(fragment->toPlainText().size(), c.length);
+        }
+    }
 }
 
 } // namespace
