@@ -26,4 +26,12 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # icon caches when files land in their folders.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
+# cpack runs later, in the builder's environment: without a SOURCE_DATE_EPOCH of its own it
+# takes the sources' date, so the package's file times and so its bytes depend on the tree alone.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-project.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+     "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n"
+     "    set(ENV{SOURCE_DATE_EPOCH} \"${ORVALIN_SOURCE_DATE_EPOCH}\")\n"
+     "endif()\n")
+
 include(CPack)

@@ -319,8 +319,9 @@ int overwriteInPlace(const QByteArray& target, const QByteArray& bytes) {
     if (!error && ::fsync(fd) != 0 && errno != EINVAL)
         error = errno;
     if (error) {
+        // Putting the earlier bytes back is all that can be done; the first error is told.
         writeAt(fd, earlier);
-        ::ftruncate(fd, off_t(earlier.size()));
+        [[maybe_unused]] const int truncated = ::ftruncate(fd, off_t(earlier.size()));
         ::fsync(fd);
     }
     if (::close(fd) != 0 && !error)

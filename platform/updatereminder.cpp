@@ -51,6 +51,8 @@ QDate readReminderDate(const QString& text, const QDate& today) {
 }
 
 void UpdateReminder() {
+    if (!kUpdateReminderBuilt)
+        return;
     const auto settings = platform().settings();
     if (!settings)
         return;

@@ -10,6 +10,21 @@ if(failed OR NOT deb)
     message(FATAL_ERROR "cpack -G DEB failed:\n${log}")
 endif()
 
+# Made again from the same build, a second or more later: the same bytes, whatever the clock
+# says (the package takes its times from the sources).
+file(REMOVE_RECURSE ${OUT}-again)
+execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD}/CPackConfig.cmake -B ${OUT}-again
+                RESULT_VARIABLE failed OUTPUT_VARIABLE log ERROR_VARIABLE log)
+file(GLOB again ${OUT}-again/kestra-orvalin_*.deb)
+if(failed OR NOT again)
+    message(FATAL_ERROR "the second cpack -G DEB failed:\n${log}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${deb} ${again} RESULT_VARIABLE differs)
+if(differs)
+    message(FATAL_ERROR "two packages of one build differ: ${deb} and ${again}")
+endif()
+file(REMOVE_RECURSE ${OUT}-again)
+
 function(deb_output out)
     execute_process(COMMAND ${DPKG_DEB} ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE text
                     ERROR_VARIABLE error)
@@ -94,6 +109,14 @@ execute_process(COMMAND ${READELF} -S ${OUT}/root/usr/bin/kestra-orvalin OUTPUT_
 if(sections MATCHES "\\.symtab|\\.debug_")
     message(FATAL_ERROR "the program in the package is not stripped")
 endif()
+# Hardened as distributions expect: full RELRO with bind-now, and the stack protector.
+execute_process(COMMAND ${READELF} -ldW --dyn-syms ${OUT}/root/usr/bin/kestra-orvalin
+                OUTPUT_VARIABLE elf)
+foreach(mark "GNU_RELRO" "BIND_NOW" "__stack_chk_fail")
+    if(HARDENED AND NOT elf MATCHES "${mark}")
+        message(FATAL_ERROR "the program is built without ${mark}")
+    endif()
+endforeach()
 execute_process(COMMAND gzip -dc ${OUT}/root/usr/share/doc/kestra-orvalin/changelog.gz
                 OUTPUT_VARIABLE changelog)
 if(NOT changelog MATCHES "^kestra-orvalin \\(${VERSION}\\) ")

@@ -84,6 +84,11 @@ protected:
     OrderPlatform platform;
     FakePlatform& fake = platform.fake;
 
+    void SetUp() override {
+        if (!orv::kUpdateReminderBuilt)
+            GTEST_SKIP() << "built without the update reminder";
+    }
+
     void store(const QString& dateText) {
         fake.settings()->setValue(valueKey(), orv::EncodeText(dateText));
     }
@@ -95,6 +100,24 @@ protected:
     }
     QString todayText() const { return fake.today.toString(Qt::ISODate); }
 };
+
+// A build without it neither asks nor stores, however long ago the last reminder was.
+TEST(UpdateReminderBuiltOut, NeitherAsksNorStores) {
+    if (orv::kUpdateReminderBuilt)
+        GTEST_SKIP() << "built with the update reminder";
+    OrderPlatform platform;
+    for (const char* last : {"", "2001-01-01"}) {
+        if (*last)
+            platform.fake.settings()->setValue(valueKey(),
+                                               orv::EncodeText(QString::fromLatin1(last)));
+        orv::UpdateReminder();
+        EXPECT_TRUE(platform.fake.messages.isEmpty()) << last;
+        EXPECT_TRUE(platform.fake.openedUrls.isEmpty()) << last;
+        EXPECT_EQ(orv::DecodeText(platform.fake.settings()->value(valueKey()).toString()),
+                  QString::fromLatin1(last))
+            << last;
+    }
+}
 
 TEST_F(UpdateReminderTest, FirstStartStoresTodayQuietly) {
     orv::UpdateReminder();
