@@ -71,6 +71,7 @@ QPlainTextEdit* paragraphBox(QWidget* tab, const ReadingField& field) {
     palette.setColor(QPalette::Text, s::kDarkGreen);
     palette.setColor(QPalette::WindowText, s::kDarkGreen);
     edit->setPalette(palette);
+    s::useOwnStyle(edit);
     edit->setGeometry(twipRect(field.left, field.top, field.width, field.height));
     // A hidden box and its text area hear of their sizes only when shown, so Generate laid the
     // paragraph out at the area's default width and then twice more at its own. They hear of
@@ -160,6 +161,8 @@ void frmDisplay::buildLayout() {
     sheet.setColor(QPalette::WindowText, s::kBlack);
     sheet.setColor(QPalette::ButtonText, s::kBlack);
     SSTab1_->setPalette(sheet);
+    s::useOwnStyle(SSTab1_);
+    s::useOwnStyle(SSTab1_->tabBar());
     SSTab1_->addTab(buildTab(0), QStringLiteral("Orvalin Reading for Sun Sign"));
     SSTab1_->addTab(buildTab(1), QStringLiteral("Orvalin Reading for Favorable Planet"));
 

@@ -117,6 +117,7 @@ frmExitScreen::frmExitScreen(QWidget* parent) : QWidget(parent) {
         palette.setColor(QPalette::Text, Qt::black);
         palette.setColor(QPalette::Highlight, orv::style::kNavy);
         Check1_->setPalette(palette);
+        orv::style::useOwnStyle(Check1_);
     }
     connect(Check1_, &QCheckBox::clicked, this, &frmExitScreen::Check1_Click);
 

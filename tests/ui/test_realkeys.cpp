@@ -5,6 +5,7 @@
 
 #include "uitestutil.h"
 
+#include <QAbstractItemView>
 #include <QProcess>
 
 using namespace uitest;
