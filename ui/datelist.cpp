@@ -20,9 +20,11 @@ bool DateList::isDroppedDown() const {
 void DateList::changeEvent(QEvent* event) {
     const bool font = event->type() == QEvent::FontChange;
     const bool palette = event->type() == QEvent::PaletteChange;
-    if ((font || palette) && !dropDown()) {
+    const bool style = event->type() == QEvent::StyleChange;
+    if ((font || palette || style) && !dropDown()) {
         fontOwed_ = fontOwed_ || font;
         paletteOwed_ = paletteOwed_ || palette;
+        styleOwed_ = styleOwed_ || style;
         // Past the list's own handling on purpose: it is what would make the drop-down.
         QWidget::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
         return;
@@ -31,8 +33,12 @@ void DateList::changeEvent(QEvent* event) {
 }
 
 void DateList::showPopup() {
-    // Handing the list its own change events again gives the drop-down this list's font and
-    // colours, as the list would have done had the drop-down existed then.
+    // Handing the list its own change events again gives the drop-down this list's style, font
+    // and colours, as the list would have done had the drop-down existed then.
+    if (std::exchange(styleOwed_, false)) {
+        QEvent change(QEvent::StyleChange);
+        QComboBox::changeEvent(&change);
+    }
     if (std::exchange(fontOwed_, false)) {
         QEvent change(QEvent::FontChange);
         QComboBox::changeEvent(&change);

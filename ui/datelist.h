@@ -3,8 +3,8 @@
 #include <QComboBox>
 
 // A drop-down list that makes its drop-down the first time it opens. A plain list makes it as
-// soon as its font or colours change, which start-up does to every date list, so start-up
-// would build three drop-downs nobody has opened yet.
+// soon as its font, colours or style change, which start-up does to every date list, so
+// start-up would build three drop-downs nobody has opened yet.
 class DateList final : public QComboBox {
     Q_OBJECT
 public:
@@ -24,7 +24,8 @@ protected:
 private:
     QWidget* dropDown() const;
 
-    // Font or colour changes the drop-down has not been given yet.
+    // Font, colour or style changes the drop-down has not been given yet.
     bool fontOwed_ = false;
     bool paletteOwed_ = false;
+    bool styleOwed_ = false;
 };
