@@ -24,13 +24,16 @@ QFunctionPointer programModuleEntry(const QString& fileName, const char* entryNa
          {programDir.path(),
           programDir.filePath(QStringLiteral(ORVALIN_MODULE_DIR_FROM_PROGRAM))}) {
         QLibrary library(QDir(dir).filePath(fileName));
+        const bool inUse = library.isLoaded();
         if (!QFileInfo(library.fileName()).isFile() || !library.load())
             continue;
         // Never unloaded: its code runs for the rest of the program.
         entry = library.resolve(entryName);
         if (entry)
             break;
-        library.unload();
+        // One already loaded for another entry stays, or that entry's code would be gone.
+        if (!inUse)
+            library.unload();
     }
     loaded.insert(key, entry);
     return entry;

@@ -56,6 +56,8 @@ TEST(ProgramModules, AreFoundBesideTheProgramAndNowhereElse) {
               nullptr);
     EXPECT_EQ(orv::programModuleEntry(QStringLiteral(ORVALIN_PRINT_MODULE), "not_exported"),
               nullptr);
+    // Asking it for a name it lacks leaves the module loaded: its entry still answers.
+    EXPECT_NE(print(), nullptr);
 }
 
 } // namespace
