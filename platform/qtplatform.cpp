@@ -46,7 +46,7 @@ public:
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 
     QString getOpenFileName(QWidget* parent, const FileDialogOptions& options) override {
-        QFileDialog dialog(parent, options.title, QString(), options.filter);
+        QFileDialog dialog(parent, options.title, options.folder, options.filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(options.defaultSuffix);
@@ -56,7 +56,7 @@ public:
     }
 
     QString getSaveFileName(QWidget* parent, const FileDialogOptions& options) override {
-        QFileDialog dialog(parent, options.title, QString(), options.filter);
+        QFileDialog dialog(parent, options.title, options.folder, options.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(options.defaultSuffix);
