@@ -37,6 +37,11 @@ public:
                         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                          : QMessageBox::Ok,
                         parent);
+        // One without a window of its own to sit over (a second start's, the reminder's)
+        // would open wherever the desktop puts it, possibly under a window kept on top, such
+        // as the exit screen, and wait there unseen.
+        if (!parent)
+            box.setWindowFlag(Qt::WindowStaysOnTopHint);
         const int answer = box.exec();
         if (buttons == MessageButtons::Ok)
             return MessageAnswer::Ok;
