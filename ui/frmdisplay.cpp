@@ -1,6 +1,7 @@
 #include "ui/frmdisplay.h"
 
 #include "ui/picturebox.h"
+#include "ui/readingdrop.h"
 #include "ui/twips.h"
 #include "ui/windowmanager.h"
 #include "ui/windowstyle.h"
@@ -27,6 +28,7 @@ frmDisplay::frmDisplay(QWidget* parent) : QMainWindow(parent) {
     buildLayout();
     buildMenus();
     orv::style::fixClientSize(this, orv::twipRect(0, 0, 9135, 8175).size());
+    orv::acceptReadingDrops(this);
     orv::windows().track(this);
     Form_Load();
 }

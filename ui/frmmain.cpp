@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "ui/linklabel.h"
 #include "ui/opencommand.h"
+#include "ui/readingdrop.h"
 #include "ui/twips.h"
 #include "ui/windowmanager.h"
 #include "ui/windowstyle.h"
@@ -72,6 +73,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     for (DateList* list : {cmbDate_, cmbMonth_, cmbYear_})
         lists->watch(list);
 
+    orv::acceptReadingDrops(this);
     orv::windows().track(this);
     Form_Load();
     txtName_->setFocus();

@@ -1,0 +1,82 @@
+#include "ui/readingdrop.h"
+
+#include "persistence/savedreading.h"
+#include "ui/frmmain.h"
+#include "ui/opencommand.h"
+#include "ui/windowmanager.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+namespace orv {
+namespace {
+
+// The saved reading a drag carries: one local file whose name ends as the Open command wants
+// it; empty for anything else.
+QString readingIn(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return {};
+    const QString path = urls.constFirst().toLocalFile();
+    if (!path.endsWith(kSavedReadingSuffix, Qt::CaseSensitive) || QFileInfo(path).isDir())
+        return {};
+    return path;
+}
+
+class ReadingDrop final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            break;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+        auto* drop = static_cast<QDropEvent*>(event);
+        // Plain text is the name field's to take; files are this filter's alone.
+        if (!drop->mimeData() || !drop->mimeData()->hasUrls())
+            return false;
+        const QString path = readingIn(drop->mimeData());
+        // Nothing may change under a modal window (the about box, a message) that waits.
+        if (path.isEmpty() || QApplication::activeModalWidget()) {
+            drop->ignore();
+            return true;
+        }
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        if (event->type() == QEvent::Drop) {
+            // Opened once the drop is over: the drag's source waits until the event returns,
+            // and opening may show a message.
+            QTimer::singleShot(0, this, [path] {
+                if (frmMain* main = windows().mainWindow(); main && !windows().isClosingAll())
+                    OpenSavedReadingFile(main, path);
+            });
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void acceptReadingDrops(QWidget* window) {
+    auto* filter = new ReadingDrop(window);
+    window->setAcceptDrops(true);
+    window->installEventFilter(filter);
+    for (QWidget* control : window->findChildren<QWidget*>())
+        control->installEventFilter(filter);
+}
+
+} // namespace orv

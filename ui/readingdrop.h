@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace orv {
+
+// Lets a saved reading be dropped anywhere on window: it is opened as the Open command opens
+// the file chosen in its dialog. A drag of anything else that is a file (a name not ending in
+// "orv", several files, a web address) is refused as it enters, so no control of the window
+// takes it either.
+void acceptReadingDrops(QWidget* window);
+
+} // namespace orv
