@@ -33,7 +33,7 @@ QString readingIn(const QMimeData* data) {
 
 class ReadingDrop final : public QObject {
 public:
-    using QObject::QObject;
+    explicit ReadingDrop(QWidget* window) : QObject(window), window_(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -60,13 +60,24 @@ protected:
         if (event->type() == QEvent::Drop) {
             // Opened once the drop is over: the drag's source waits until the event returns,
             // and opening may show a message.
-            QTimer::singleShot(0, this, [path] {
-                if (frmMain* main = windows().mainWindow(); main && !windows().isClosingAll())
+            // On the main window it opens as Open does. Over a reading on screen it comes in as
+            // a reading handed over does: whole, or refused with nothing changed.
+            const bool onMain = window_ == windows().mainWindow();
+            QTimer::singleShot(0, this, [path, onMain] {
+                frmMain* main = windows().mainWindow();
+                if (!main || windows().isClosingAll())
+                    return;
+                if (onMain)
                     OpenSavedReadingFile(main, path);
+                else
+                    OpenHandedOverReading(main, path);
             });
         }
         return true;
     }
+
+private:
+    QWidget* window_;
 };
 
 } // namespace

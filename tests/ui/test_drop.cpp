@@ -139,6 +139,22 @@ TEST_F(Drop, AReadingGenerateRefusesIsToldAsOpenTellsIt) {
     EXPECT_EQ(inputs(), afterOpen);
     EXPECT_EQ(orv::windows().readingWindow(), nullptr);
     EXPECT_TRUE(main->isVisible());
+
+    // Over a reading on screen it is refused the same way, and the reading and the inputs it
+    // came from stay as they were.
+    enter("SOMEONE", 3, 7, 2001);
+    main->cmdStavemancy_Click();
+    frmDisplay* reading = orv::windows().readingWindow();
+    ASSERT_NE(reading, nullptr);
+    const Inputs shown = inputs();
+    const QString sign = modStavemancy::strSunSign;
+    fake.messages.clear();
+    EXPECT_TRUE(drag(reading, *files({bad}), true));
+    EXPECT_EQ(fake.messageTexts(), byOpen);
+    EXPECT_EQ(inputs(), shown);
+    EXPECT_EQ(modStavemancy::strSunSign, sign);
+    EXPECT_EQ(orv::windows().readingWindow(), reading);
+    EXPECT_TRUE(reading->isVisible());
 }
 
 TEST_F(Drop, AnythingElseIsRefusedAsItEntersAndChangesNothing) {
