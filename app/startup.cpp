@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/activation.h"
 #include "app/commandline.h"
 #include "app/console.h"
 #include "app/fileopenfilter.h"
@@ -109,9 +110,17 @@ QString& readingBeforeMainWindow() {
     return path;
 }
 
+// The instance folder of this run, where a later start leaves its activation token.
+QString& instanceFolder() {
+    static QString folder;
+    return folder;
+}
+
 // The window the user sees (the reading, or the main window when Generate refused the
-// values) is raised and given the focus.
+// values) is raised and given the focus; on Wayland, where the compositor allows it, with the
+// token the later start passed on.
 void bringForward(const WindowManager& windows) {
+    useActivationToken(takeActivationToken(instanceFolder()));
     QWidget* shown = windows.readingWindow();
     if (!shown || !shown->isVisible())
         shown = windows.mainWindow();
@@ -163,8 +172,12 @@ frmMain* startProgram(WindowManager& windows, const StartOptions& options) {
         // A reading given to this start is for the running copy, which opens it and comes
         // forward; this start then ends without a word. Without a reading, or when the
         // running copy does not take it, the running copy is left alone.
+        if (!options.readingPath.isEmpty())
+            passActivationToken(folder);
         if (options.readingPath.isEmpty() ||
             !handReadingToRunningCopy(folder, options.readingPath)) {
+            // Not taken: the token is of no use to the running copy.
+            takeActivationToken(folder);
             readyToShow();
             showMessage(nullptr, QStringLiteral("Application is already running"),
                         MessageIcon::Information);
@@ -177,6 +190,7 @@ frmMain* startProgram(WindowManager& windows, const StartOptions& options) {
     const ReadingTaker take = [owner = QPointer<WindowManager>(&windows)](const QString& path) {
         return owner && takeReading(*owner, path);
     };
+    instanceFolder() = claim == InstanceClaim::Claimed ? folder : QString();
     if (claim == InstanceClaim::Claimed)
         startReadingReceiver(folder, take);
     installFileOpenFilter(take);

@@ -22,6 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+# Qt's Wayland plugin lets the program run natively, sharp at any scale, on a Wayland session;
+# without it Qt falls back to XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # The package brings no maintainer scripts: dpkg's triggers rebuild the MIME, desktop and
 # icon caches when files land in their folders.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -24,6 +24,7 @@ struct FileDialogOptions {
     QString title;
     QString filter;        // Qt form: "Description (*.ext)"
     QString defaultSuffix; // added when the user types a name without one
+    QString folder;        // where the dialog opens; its file name field stays empty
 };
 
 // Everything the program takes from the desktop: modal questions, the browser, file and print

@@ -37,6 +37,11 @@ public:
                         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                          : QMessageBox::Ok,
                         parent);
+        // One without a window of its own to sit over (a second start's, the reminder's)
+        // would open wherever the desktop puts it, possibly under a window kept on top, such
+        // as the exit screen, and wait there unseen.
+        if (!parent)
+            box.setWindowFlag(Qt::WindowStaysOnTopHint);
         const int answer = box.exec();
         if (buttons == MessageButtons::Ok)
             return MessageAnswer::Ok;
@@ -46,7 +51,7 @@ public:
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 
     QString getOpenFileName(QWidget* parent, const FileDialogOptions& options) override {
-        QFileDialog dialog(parent, options.title, QString(), options.filter);
+        QFileDialog dialog(parent, options.title, options.folder, options.filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         // Qt's own suffix rule would look for "xorv.orv" when "xorv" is typed, and its
         // existing-file rule would refuse "reading" typed for "reading.orv"; both are
@@ -66,7 +71,7 @@ public:
     }
 
     QString getSaveFileName(QWidget* parent, const FileDialogOptions& options) override {
-        QFileDialog dialog(parent, options.title, QString(), options.filter);
+        QFileDialog dialog(parent, options.title, options.folder, options.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(options.defaultSuffix);

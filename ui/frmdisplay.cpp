@@ -1,6 +1,7 @@
 #include "ui/frmdisplay.h"
 
 #include "ui/picturebox.h"
+#include "ui/readingdrop.h"
 #include "ui/twips.h"
 #include "ui/windowmanager.h"
 #include "ui/windowstyle.h"
@@ -34,6 +35,7 @@ frmDisplay::frmDisplay(orv::WindowManager& windows) : windows_(windows) {
     buildLayout();
     buildMenus();
     orv::style::fixClientSize(this, orv::twipRect(0, 0, 9135, 8175).size());
+    orv::acceptReadingDrops(windows_, this);
     Form_Load();
 }
 

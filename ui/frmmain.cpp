@@ -8,6 +8,7 @@
 #include "ui/accessibles.h"
 #include "ui/linklabel.h"
 #include "ui/opencommand.h"
+#include "ui/readingdrop.h"
 #include "ui/twips.h"
 #include "ui/windowmanager.h"
 #include "ui/windowstyle.h"
@@ -82,6 +83,7 @@ frmMain::frmMain(orv::WindowManager& windows) : windows_(windows) {
         list->installEventFilter(this);
     }
 
+    orv::acceptReadingDrops(windows_, this);
     Form_Load();
     txtName_->setFocus();
 }

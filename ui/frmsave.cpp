@@ -3,6 +3,7 @@
 #include "engine/imagecatalog.h"
 #include "engine/modstavemancy.h"
 #include "persistence/savedreading.h"
+#include "platform/dialogfolder.h"
 #include "platform/modhelp.h"
 #include "platform/platform.h"
 #include "ui/controls.h"
@@ -129,9 +130,11 @@ void frmSave::Form_Load() {
 }
 
 void frmSave::cmdSave_Click() {
-    const QString path = orv::platform().getSaveFileName(
-        this, {QStringLiteral("Kestra Free Orvalin"), QStringLiteral("Kestra Free Orvalin (*.orv)"),
-               orv::kSavedReadingSuffix});
+    orv::FileDialogOptions options;
+    options.title = QStringLiteral("Kestra Free Orvalin");
+    options.filter = QStringLiteral("Kestra Free Orvalin (*.orv)");
+    options.defaultSuffix = orv::kSavedReadingSuffix;
+    const QString path = orv::askSaveFileName(this, options);
     if (path.isEmpty())
         return;
     const QString reason =

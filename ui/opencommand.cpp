@@ -2,6 +2,7 @@
 
 #include "engine/birthdetails.h"
 #include "persistence/savedreading.h"
+#include "platform/dialogfolder.h"
 #include "platform/platform.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmmain.h"
@@ -73,9 +74,11 @@ QWidget* windowInSight(const WindowManager& windows, frmMain* mainWindow) {
 } // namespace
 
 void OpenSavedReadingCommand(frmMain* mainWindow) {
-    const QString path = platform().getOpenFileName(
-        mainWindow, {QStringLiteral("Select the source file"),
-                     QStringLiteral("Kestra Free Orvalin (*.orv)"), kSavedReadingSuffix});
+    FileDialogOptions options;
+    options.title = QStringLiteral("Select the source file");
+    options.filter = QStringLiteral("Kestra Free Orvalin (*.orv)");
+    options.defaultSuffix = kSavedReadingSuffix;
+    const QString path = askOpenFileName(mainWindow, options);
     OpenSavedReadingFile(mainWindow, path);
 }
 

@@ -8,6 +8,15 @@
 namespace orv {
 namespace {
 
+// Redo answers the keys every desktop uses for it, not only this desktop's own: Ctrl+Y
+// (Windows, most editors) and Ctrl+Shift+Z (macOS, GNOME, KDE).
+bool isRedoKey(const QKeyEvent* key) {
+    const QKeyCombination pressed = key->keyCombination();
+    return key->matches(QKeySequence::Redo) ||
+           pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           pressed == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
 class ReportKeys final : public QObject {
 public:
     ReportKeys(QDialog* window, QTextEdit* box) : QObject(window), window_(window), box_(box) {}
@@ -21,6 +30,10 @@ protected:
         // would take Escape as Cancel.
         if (watched == window_)
             return key->key() == Qt::Key_Escape;
+        if (!box_->isReadOnly() && isRedoKey(key)) {
+            box_->redo();
+            return true;
+        }
         if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
             if (box_->isReadOnly())
                 return false;

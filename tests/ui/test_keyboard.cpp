@@ -415,6 +415,35 @@ TEST_F(Keys, UndoTakesBackWhatWasTypedAndNoMore) {
     });
 }
 
+TEST_F(Keys, RedoAnswersEveryDesktopsRedoKeys) {
+    // This desktop's own redo keys, and the ones other desktops use.
+    QList<QKeyCombination> keys = {
+        QKeyCombination(Qt::ControlModifier, Qt::Key_Y),
+        QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)};
+    for (const QKeySequence& own : QKeySequence::keyBindings(QKeySequence::Redo))
+        keys.append(own[0]);
+    inWindow(Window::Report, [&](QWidget* window) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto* box = child<QTextEdit>(window, "RTB");
+        const QString composed = box->toPlainText();
+        box->setFocus();
+        for (const QKeyCombination key : keys) {
+            const std::string name = QKeySequence(key).toString().toStdString();
+            QTest::keyClicks(box, QStringLiteral("Note "));
+            const QString typed = box->toPlainText();
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_NE(box->toPlainText(), typed) << name << ": undo did nothing";
+            QTest::keyClick(box, key.key(), key.keyboardModifiers());
+            EXPECT_EQ(box->toPlainText(), typed) << name << " did not redo";
+            // Nothing is left to redo: the key changes nothing, and types no letter either.
+            QTest::keyClick(box, key.key(), key.keyboardModifiers());
+            EXPECT_EQ(box->toPlainText(), typed) << name;
+        }
+        EXPECT_TRUE(box->toPlainText().endsWith(composed));
+    });
+}
+
 TEST_F(Keys, OnlyTheMainWindowAndTheAboutBoxHaveADefaultButton) {
     const std::pair<Window, const char*> defaults[] = {
         {Window::Main, "cmdStavemancy"}, {Window::Reading, nullptr}, {Window::Report, nullptr},
