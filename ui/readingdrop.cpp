@@ -71,7 +71,7 @@ protected:
                 if (onMain)
                     OpenSavedReadingFile(main, path);
                 else
-                    OpenHandedOverReading(main, path);
+                    OpenHandedOverReading(*windows, main, path);
             });
         }
         return true;
