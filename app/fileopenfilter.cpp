@@ -10,6 +10,7 @@ namespace {
 class FileOpenFilter final : public QObject {
 public:
     FileOpenFilter(ReadingTaker take, QObject* parent) : QObject(parent), take_(std::move(take)) {}
+    void setTaker(ReadingTaker take) { take_ = std::move(take); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -30,7 +31,11 @@ private:
 
 void installFileOpenFilter(ReadingTaker take) {
     static QPointer<FileOpenFilter> installed;
-    if (installed || !QCoreApplication::instance())
+    if (installed) {
+        installed->setTaker(std::move(take));
+        return;
+    }
+    if (!QCoreApplication::instance())
         return;
     installed = new FileOpenFilter(std::move(take), QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(installed);

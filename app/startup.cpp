@@ -106,10 +106,10 @@ QString& readingBeforeMainWindow() {
 
 // The window the user sees (the reading, or the main window when Generate refused the
 // values) is raised and given the focus.
-void bringForward() {
-    QWidget* shown = windows().readingWindow();
+void bringForward(const WindowManager& windows) {
+    QWidget* shown = windows.readingWindow();
     if (!shown || !shown->isVisible())
-        shown = windows().mainWindow();
+        shown = windows.mainWindow();
     if (!shown || !shown->isVisible())
         return;
     shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
@@ -121,10 +121,10 @@ void bringForward() {
 // whole or not at all, once control is back in the event loop, and then brought forward. Declined
 // while the program is ending, or while a modal window (the report, a message, a dialog) waits for
 // the user, so nothing changes under it.
-bool takeReading(const QString& path) {
-    if (windows().isClosingAll() || windows().exitScreen())
+bool takeReading(const WindowManager& windows, const QString& path) {
+    if (windows.isClosingAll() || windows.exitScreen())
         return false;
-    frmMain* main = windows().mainWindow();
+    frmMain* main = windows.mainWindow();
     if (!main) {
         readingBeforeMainWindow() = path;
         return true;
@@ -133,11 +133,11 @@ bool takeReading(const QString& path) {
         return false;
     QMetaObject::invokeMethod(
         main,
-        [main = QPointer<frmMain>(main), path] {
+        [&windows, main = QPointer<frmMain>(main), path] {
             if (!main)
                 return;
             OpenHandedOverReading(main, path);
-            bringForward();
+            bringForward(windows);
         },
         Qt::QueuedConnection);
     return true;
@@ -145,7 +145,7 @@ bool takeReading(const QString& path) {
 
 } // namespace
 
-frmMain* startProgram(const StartOptions& options) {
+frmMain* startProgram(WindowManager& windows, const StartOptions& options) {
     const QString folder =
         options.instanceFolder.isEmpty() ? defaultInstanceFolder() : options.instanceFolder;
     readingBeforeMainWindow().clear();
@@ -167,16 +167,20 @@ frmMain* startProgram(const StartOptions& options) {
         EndProgram();
         return nullptr;
     }
-    // From here on readings can arrive, even while the reminder waits for its answer.
+    // From here on readings can arrive, even while the reminder waits for its answer. They
+    // are taken only while this manager lives.
+    const ReadingTaker take = [owner = QPointer<WindowManager>(&windows)](const QString& path) {
+        return owner && takeReading(*owner, path);
+    };
     if (claim == InstanceClaim::Claimed)
-        startReadingReceiver(folder, takeReading);
-    installFileOpenFilter(takeReading);
+        startReadingReceiver(folder, take);
+    installFileOpenFilter(take);
     readyToShow();
 
     UpdateReminder();
 
     // The main window centres itself the first time it is shown.
-    frmMain* main = windows().createMainWindow();
+    frmMain* main = windows.createMainWindow();
     main->show();
     bringOfferForward(main);
 
@@ -221,13 +225,15 @@ int runProgram(int argc, char* argv[]) {
         return 2;
     }
 
+    // Every window of the run is made by this manager, and goes with it.
+    WindowManager windows;
     // A second copy has ended before the event loop, which it must then not enter.
-    const bool running = startProgram({QString(), line.readingPath,
-                                       [&warmup] { warmup.waitForFonts(); }}) != nullptr;
+    const bool running = startProgram(windows, {QString(), line.readingPath,
+                                                [&warmup] { warmup.waitForFonts(); }}) != nullptr;
     const int code = running ? app.exec() : 0;
 
     // Windows still loaded (hidden ones included) go before the application object does.
-    windows().deleteAll();
+    windows.deleteAll();
     releaseSingleInstance();
     return code;
 }

@@ -8,6 +8,8 @@ class frmMain;
 
 namespace orv {
 
+class WindowManager;
+
 struct StartOptions {
     QString instanceFolder; // where the lock goes; empty: the per-user default
     QString readingPath;    // a saved reading to open once the main window is up
@@ -18,9 +20,9 @@ struct StartOptions {
 
 // The start-up sequence without the event loop: one-instance test, update reminder, main
 // window, offer label. Returns the main window, or nullptr when another copy is running (the
-// program has then been ended through EndProgram). The window belongs to the window manager
-// and deletes itself when closed.
-frmMain* startProgram(const StartOptions& options);
+// program has then been ended through EndProgram). The windows are made by the manager given,
+// which must outlive the run; the main window deletes itself when closed.
+frmMain* startProgram(WindowManager& windows, const StartOptions& options);
 
 // The program's entry: answers --help and --version, checks for a display, starts the
 // application and runs it to the end.

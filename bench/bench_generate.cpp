@@ -33,8 +33,13 @@ void processEvents() {
 // The reading window's size, learnt from the first Generate, for the empty window to take.
 QSize g_readingSize;
 
-frmMain* mainWindowFilledIn() {
-    auto* main = new frmMain;
+// Every Generate here builds its reading window: none is built ahead.
+frmMain* newMainWindow(orv::WindowManager& windows) {
+    return windows.createMainWindow(orv::WindowManager::ReadingAhead::Skip);
+}
+
+frmMain* mainWindowFilledIn(orv::WindowManager& windows) {
+    auto* main = newMainWindow(windows);
     main->show();
     main->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANNA"));
     main->findChild<QComboBox*>(QStringLiteral("cmbDate"))->setCurrentIndex(4);
@@ -44,9 +49,9 @@ frmMain* mainWindowFilledIn() {
 }
 
 // The click, the reading window built, filled, shown and drawn.
-frmDisplay* generate(QPushButton* button) {
+frmDisplay* generate(const orv::WindowManager& windows, QPushButton* button) {
     button->click();
-    frmDisplay* reading = orv::windows().readingWindow();
+    frmDisplay* reading = windows.readingWindow();
     reading->repaint();
     processEvents();
     return reading;
@@ -84,12 +89,13 @@ struct FirstTimes {
 
 FirstTimes timeFirstOfRun() {
     FirstTimes times;
-    frmMain* main = mainWindowFilledIn();
+    orv::WindowManager windows;
+    frmMain* main = mainWindowFilledIn(windows);
     auto* button = main->findChild<QPushButton*>(QStringLiteral("cmdStavemancy"));
     QElapsedTimer timer;
     timer.start();
     double cpu = cpuMilliseconds();
-    frmDisplay* reading = generate(button);
+    frmDisplay* reading = generate(windows, button);
     times.generate = double(timer.nsecsElapsed()) / 1e6;
     times.generateCpu = cpuMilliseconds() - cpu;
     g_readingSize = reading->size();
@@ -107,10 +113,11 @@ FirstTimes timeFirstOfRun() {
 }
 
 void BM_Generate(benchmark::State& state) {
-    frmMain* main = mainWindowFilledIn();
+    orv::WindowManager windows;
+    frmMain* main = mainWindowFilledIn(windows);
     auto* button = main->findChild<QPushButton*>(QStringLiteral("cmdStavemancy"));
     for (auto _ : state) {
-        frmDisplay* reading = generate(button);
+        frmDisplay* reading = generate(windows, button);
         benchmark::DoNotOptimize(reading->isVisible());
         state.PauseTiming();
         closeReading(reading);
@@ -134,8 +141,9 @@ BENCHMARK(BM_EmptyWindowOfReadingSize)->Unit(benchmark::kMillisecond);
 
 // Start-up's share: the main window built, filled, shown and painted.
 void BM_ShowMainWindow(benchmark::State& state) {
+    orv::WindowManager windows;
     for (auto _ : state) {
-        auto* main = new frmMain;
+        auto* main = newMainWindow(windows);
         main->show();
         main->repaint();
         processEvents();

@@ -15,8 +15,8 @@
 namespace {
 
 // A reading on screen, as the user leaves it before pressing Print.
-frmMain* readingOnScreen() {
-    auto* main = new frmMain;
+frmMain* readingOnScreen(orv::WindowManager& windows) {
+    auto* main = windows.createMainWindow(orv::WindowManager::ReadingAhead::Skip);
     main->show();
     main->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANNA MARIA"));
     main->findChild<QComboBox*>(QStringLiteral("cmbDate"))->setCurrentIndex(4);
@@ -27,31 +27,29 @@ frmMain* readingOnScreen() {
 }
 
 void BM_OpenReportWindow(benchmark::State& state) {
-    frmMain* main = readingOnScreen();
-    if (!orv::windows().readingWindow())
+    orv::WindowManager windows;
+    readingOnScreen(windows);
+    if (!windows.readingWindow())
         state.SkipWithError("Generate refused the inputs");
     for (auto _ : state) {
-        frmSave report(orv::windows().readingWindow());
+        frmSave report(windows, windows.readingWindow());
         benchmark::DoNotOptimize(report.RTB->document()->characterCount());
     }
-    delete orv::windows().readingWindow();
-    delete main;
 }
 BENCHMARK(BM_OpenReportWindow)->Unit(benchmark::kMillisecond);
 
 // Shown as well: the first paint lays the whole report out.
 void BM_OpenAndShowReportWindow(benchmark::State& state) {
-    frmMain* main = readingOnScreen();
-    if (!orv::windows().readingWindow())
+    orv::WindowManager windows;
+    readingOnScreen(windows);
+    if (!windows.readingWindow())
         state.SkipWithError("Generate refused the inputs");
     for (auto _ : state) {
-        frmSave report(orv::windows().readingWindow());
+        frmSave report(windows, windows.readingWindow());
         report.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(report.RTB->document()->size());
     }
-    delete orv::windows().readingWindow();
-    delete main;
 }
 BENCHMARK(BM_OpenAndShowReportWindow)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "platform/platform.h"
 #include "ui/frmmain.h"
+#include "ui/windowmanager.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -49,8 +50,9 @@ QuietPlatform* g_platform = nullptr;
 
 void BM_StartupToMainWindowShown(benchmark::State& state) {
     const QString folder = g_platform->dir.path();
+    orv::WindowManager windows;
     for (auto _ : state) {
-        QPointer<frmMain> main = orv::startProgram({folder, {}});
+        QPointer<frmMain> main = orv::startProgram(windows, {folder, {}});
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(main.data());
         state.PauseTiming();

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 namespace orv {
 namespace {
 WindowCloser g_closer;
@@ -29,8 +31,8 @@ void OpenWebPage(const QString& pageKey) {
     openAddress(pageAddress(pageKey));
 }
 
-void setWindowCloser(WindowCloser closer) {
-    g_closer = std::move(closer);
+WindowCloser setWindowCloser(WindowCloser closer) {
+    return std::exchange(g_closer, std::move(closer));
 }
 
 void EndProgram() {

@@ -29,8 +29,9 @@ void EndProgram();
 
 // Closes the program's windows for EndProgram; returns false when it is already doing so, so
 // a window closed on the way asking to end again changes nothing. The owner of the windows
-// installs it; without one EndProgram only ends the process.
+// installs it and gets back the one it replaces, to put back when it goes; without one
+// EndProgram only ends the process.
 using WindowCloser = std::function<bool()>;
-void setWindowCloser(WindowCloser closer);
+WindowCloser setWindowCloser(WindowCloser closer);
 
 } // namespace orv

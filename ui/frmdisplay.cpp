@@ -19,7 +19,7 @@ QString spoken(const orv::ReadingField& field, const QString& value) {
 
 } // namespace
 
-frmDisplay::frmDisplay(QWidget* parent) : QMainWindow(parent) {
+frmDisplay::frmDisplay(orv::WindowManager& windows) : windows_(windows) {
     setObjectName(QStringLiteral("frmDisplay"));
     setAttribute(Qt::WA_DeleteOnClose);
     orv::style::makeFixedWindow(this);
@@ -27,7 +27,6 @@ frmDisplay::frmDisplay(QWidget* parent) : QMainWindow(parent) {
     buildLayout();
     buildMenus();
     orv::style::fixClientSize(this, orv::twipRect(0, 0, 9135, 8175).size());
-    orv::windows().track(this);
     Form_Load();
 }
 
@@ -86,9 +85,7 @@ void frmDisplay::Form_Load() {
 
 void frmDisplay::cmdBack_Click() {
     closingForBack_ = true;
-    // The main window comes back before this one goes, so the program is never windowless.
-    orv::windows().showMainWindow();
-    close();
+    windows_.backToMainWindow();
 }
 
 void frmDisplay::mnuFileBack_Click() {
@@ -96,7 +93,7 @@ void frmDisplay::mnuFileBack_Click() {
 }
 
 void frmDisplay::cmdPrint_Click() {
-    orv::windows().runReportWindow(this);
+    windows_.runReportWindow(this);
 }
 
 void frmDisplay::mnuPrint_Click() {
@@ -104,13 +101,12 @@ void frmDisplay::mnuPrint_Click() {
 }
 
 void frmDisplay::mnuAbout_Click() {
-    orv::windows().runAboutBox(this);
+    windows_.runAboutBox(this);
 }
 
 void frmDisplay::Form_Unload() {
-    orv::windows().forget(this);
     if (!closingForBack_)
-        orv::windows().showExitScreen();
+        windows_.showExitScreen();
 }
 
 void frmDisplay::closeEvent(QCloseEvent* event) {

@@ -12,12 +12,15 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
+namespace orv {
+class WindowManager;
+}
+
 // The reading window: the sun sign's rune stone and tarot card on one tab, the favourable
 // planet's on the other. Generate builds it afresh for each reading; Back unloads it.
 class frmDisplay final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmDisplay(QWidget* parent = nullptr);
     ~frmDisplay() override;
 
     // Generate: puts one sign's row into the value controls, texts as they are, pictures by
@@ -49,12 +52,17 @@ private:
         PictureBox* picture = nullptr;
     };
 
+    // Only the window manager makes one.
+    friend class orv::WindowManager;
+    explicit frmDisplay(orv::WindowManager& windows);
+
     void buildLayout();
     QWidget* buildTab(int tab);
     void buildMenus();
     void Form_Unload();
     QWidget* field(const char* control) const;
 
+    orv::WindowManager& windows_;
     QTabWidget* SSTab1_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdBack_ = nullptr;

@@ -3,7 +3,6 @@
 #include "engine/imagecatalog.h"
 #include "platform/modhelp.h"
 #include "platform/platform.h"
-#include "ui/windowmanager.h"
 #include "ui/windowstyle.h"
 
 #include <QCheckBox>
@@ -104,7 +103,6 @@ void frmExitScreen::cmdSubmit_Click() {
 
 void frmExitScreen::closeEvent(QCloseEvent* event) {
     event->accept();
-    orv::windows().forget(this);
     orv::EndProgram();
 }
 

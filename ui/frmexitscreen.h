@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace orv {
 
+class WindowManager;
+
 // This program's own page on the maker's site, sent along with a referral.
 QUrl programPageAddress();
 
@@ -36,7 +38,6 @@ QUrl referralAddress(const ReferralValues& values);
 class frmExitScreen final : public QWidget {
     Q_OBJECT
 public:
-    explicit frmExitScreen(QWidget* parent = nullptr);
     ~frmExitScreen() override;
 
     // The four appeals to visit the forum, one of which each run shows.
@@ -53,6 +54,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Only the window manager makes one.
+    friend class orv::WindowManager;
+    frmExitScreen();
+
     void buildReferFrame();
     void buildQuilloraFrame();
     QString placeholderOf(QObject* field) const;

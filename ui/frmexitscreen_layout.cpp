@@ -7,7 +7,6 @@
 #include "ui/keyboard.h"
 #include "ui/linklabel.h"
 #include "ui/twips.h"
-#include "ui/windowmanager.h"
 #include "ui/windowparts.h"
 #include "ui/windowstyle.h"
 
@@ -64,7 +63,7 @@ QLineEdit* flatField(const char* name, const QString& placeholder, QRect geometr
 
 } // namespace
 
-frmExitScreen::frmExitScreen(QWidget* parent) : QWidget(parent) {
+frmExitScreen::frmExitScreen() {
     using orv::twipRect;
     setObjectName(QStringLiteral("frmExitScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -138,7 +137,6 @@ frmExitScreen::frmExitScreen(QWidget* parent) : QWidget(parent) {
     orv::keys::enterPressesFocusedButton(this);
     cmdClose_->setFocus();
 
-    orv::windows().track(this);
     Form_Load();
 }
 

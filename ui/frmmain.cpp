@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+frmMain::frmMain(orv::WindowManager& windows) : windows_(windows) {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     orv::style::makeFixedWindow(this);
@@ -72,7 +72,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     for (DateList* list : {cmbDate_, cmbMonth_, cmbYear_})
         lists->watch(list);
 
-    orv::windows().track(this);
     Form_Load();
     txtName_->setFocus();
 }
@@ -106,7 +105,7 @@ void frmMain::cmdStavemancy_Click() {
     modStavemancy::intDate = qint16(cmbDate_->currentText().trimmed().toInt());
     FindSunSign();
     // Hides this window and shows the reading.
-    orv::windows().showReading(orv::profileForSign(modStavemancy::strSunSign));
+    windows_.showReading(orv::profileForSign(modStavemancy::strSunSign));
 }
 
 void frmMain::mnuGenerateStavemancy_Click() {
@@ -130,12 +129,11 @@ void frmMain::mnuExit_Click() {
 }
 
 void frmMain::mnuAbout_Click() {
-    orv::windows().runAboutBox(this);
+    windows_.runAboutBox(this);
 }
 
 void frmMain::Form_Unload() {
-    orv::windows().forget(this);
-    orv::windows().showExitScreen();
+    windows_.showExitScreen();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

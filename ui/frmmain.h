@@ -9,12 +9,15 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace orv {
+class WindowManager;
+}
+
 // The main window: the name and date of birth, Generate, Open, Exit, the menus and the maker's
 // offers. Hidden, never closed, while a reading is on screen, so its inputs survive.
 class frmMain final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The inputs, for the Open command and the report.
@@ -43,6 +46,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Only the window manager makes one.
+    friend class orv::WindowManager;
+    explicit frmMain(orv::WindowManager& windows);
+
     void buildLayout();
     void buildMenus();
     void Form_Unload();
@@ -51,6 +58,7 @@ private:
     void txtName_KeyPress(int& KeyAscii);
     bool filterTyped(const QString& text, QString& accepted);
 
+    orv::WindowManager& windows_;
     QLineEdit* txtName_ = nullptr;
     DateList* cmbDate_ = nullptr;
     DateList* cmbMonth_ = nullptr;

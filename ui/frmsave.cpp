@@ -29,9 +29,10 @@
 namespace c = orv::controls;
 namespace s = orv::style;
 
-frmSave::frmSave(QWidget* parent)
+frmSave::frmSave(const orv::WindowManager& windows, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      windows_(windows) {
     setObjectName(QStringLiteral("frmSave"));
     setModal(true);
     setWindowTitle(orv::kWindowTitle);
@@ -40,13 +41,10 @@ frmSave::frmSave(QWidget* parent)
     orv::style::setBackground(this, orv::style::kLightGreen);
     setFont(orv::style::verdana(8.25));
     buildControls();
-    orv::windows().track(this);
     Form_Load();
 }
 
-frmSave::~frmSave() {
-    orv::windows().forget(this);
-}
+frmSave::~frmSave() = default;
 
 void frmSave::buildControls() {
     using orv::twipRect;
@@ -122,8 +120,8 @@ void frmSave::showEvent(QShowEvent* event) {
 
 void frmSave::Form_Load() {
     orv::HookRichTextLinks(RTB, this);
-    orv::composeReport(
-        RTB, orv::readReportSources(orv::windows().readingWindow(), orv::windows().mainWindow()));
+    orv::composeReport(RTB,
+                       orv::readReportSources(windows_.readingWindow(), windows_.mainWindow()));
     // The composed report is where editing starts: undo takes back only what the user typed.
     RTB->document()->clearUndoRedoStacks();
     RTB->moveCursor(QTextCursor::Start);
@@ -153,7 +151,6 @@ void frmSave::cmdPrint_Click() {
 }
 
 void frmSave::Form_Unload() {
-    orv::windows().forget(this);
     if (orv::hookedRichText() == RTB)
         orv::UnhookRichTextLinks();
 }

@@ -6,12 +6,17 @@ class LinkLabel;
 class QPushButton;
 class QTextEdit;
 
+namespace orv {
+class WindowManager;
+}
+
 // The report window: the current reading as formatted text, with live web addresses, Save
 // and Print. Composed afresh each time it is created.
 class frmSave final : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSave(QWidget* parent = nullptr);
+    // The report is of the reading on the manager's windows.
+    frmSave(const orv::WindowManager& windows, QWidget* parent);
     ~frmSave() override;
 
     QTextEdit* RTB = nullptr;
@@ -34,4 +39,6 @@ protected:
 
 private:
     void buildControls();
+
+    const orv::WindowManager& windows_;
 };

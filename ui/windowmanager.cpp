@@ -1,6 +1,5 @@
 #include "ui/windowmanager.h"
 
-#include "platform/modhelp.h"
 #include "ui/frmabout.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmexitscreen.h"
@@ -11,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QList>
+#include <QPointer>
 
 #include <functional>
 #include <utility>
@@ -49,50 +49,38 @@ private:
 
 WindowManager::WindowManager() {
     // Ending the program closes the windows this manager knows.
-    setWindowCloser([this] { return closeAll(); });
+    previousCloser_ = setWindowCloser([this] { return closeAll(); });
 }
 
-WindowManager& windows() {
-    static WindowManager manager;
-    return manager;
+WindowManager::~WindowManager() {
+    setWindowCloser(std::move(previousCloser_));
+    // Deleting one window may take others with it, so each is held weakly.
+    const QList<QPointer<QWidget>> owned{reading_, ahead_, exit_, main_};
+    for (const QPointer<QWidget>& window : owned)
+        delete window.data();
 }
 
-frmMain* WindowManager::mainWindow() const {
+template <typename Window> Window* WindowManager::own(Window* window) {
+    connect(window, &QObject::destroyed, this, [this, window] { letGo(window); });
+    return window;
+}
+
+void WindowManager::letGo(const QObject* window) {
+    if (main_ == window)
+        main_ = nullptr;
+    if (reading_ == window)
+        reading_ = nullptr;
+    if (ahead_ == window)
+        ahead_ = nullptr;
+    if (exit_ == window)
+        exit_ = nullptr;
+}
+
+frmMain* WindowManager::createMainWindow(ReadingAhead ahead) {
+    main_ = own(new frmMain(*this)); // deletes itself when closed
+    if (ahead == ReadingAhead::Build)
+        new AfterFirstPaint(main_, [this] { prepareReadingWindow(); });
     return main_;
-}
-
-frmDisplay* WindowManager::readingWindow() const {
-    return reading_;
-}
-
-frmSave* WindowManager::reportWindow() const {
-    return report_;
-}
-
-frmExitScreen* WindowManager::exitScreen() const {
-    return exit_;
-}
-
-void WindowManager::track(frmMain* window) {
-    main_ = window;
-}
-
-void WindowManager::track(frmDisplay* window) {
-    reading_ = window;
-}
-
-void WindowManager::track(frmSave* window) {
-    report_ = window;
-}
-
-void WindowManager::track(frmExitScreen* window) {
-    exit_ = window;
-}
-
-frmMain* WindowManager::createMainWindow() {
-    auto* main = new frmMain; // announces itself; deletes itself when closed
-    new AfterFirstPaint(main, [this] { prepareReadingWindow(); });
-    return main;
 }
 
 void WindowManager::showReading(const SignProfile* profile) {
@@ -102,10 +90,8 @@ void WindowManager::showReading(const SignProfile* profile) {
     if (profile)
         frmDisplay::preparePictures(*profile,
                                     main_ ? main_->devicePixelRatioF() : qApp->devicePixelRatio());
-    if (!reading_ && ahead_)
-        reading_ = std::exchange(ahead_, nullptr);
     if (!reading_)
-        new frmDisplay; // announces itself; deletes itself when closed
+        reading_ = ahead_ ? std::exchange(ahead_, nullptr) : own(new frmDisplay(*this));
     frmDisplay* reading = reading_;
     if (profile)
         reading->showProfile(*profile);
@@ -117,24 +103,27 @@ void WindowManager::showReading(const SignProfile* profile) {
 void WindowManager::prepareReadingWindow() {
     if (reading_ || ahead_ || closingAll_)
         return;
-    // It announces itself as it is built, but is not loaded until Generate takes it.
-    ahead_ = new frmDisplay;
-    reading_ = nullptr;
+    ahead_ = own(new frmDisplay(*this));
     // Showing it would otherwise first polish every control and make the window with the window
     // system (its properties and every icon size sent); made now, it stays unmapped until shown.
     ahead_->ensurePolished();
     ahead_->winId();
 }
 
-void WindowManager::showMainWindow() {
-    if (!main_)
-        return;
-    main_->show();
-    main_->activateWindow();
+void WindowManager::backToMainWindow() {
+    // The main window comes back before the reading goes, so the program is never windowless.
+    // The reading is let go of at once: it is deleted only once control is back in the event
+    // loop, and a Generate before then must build a new one.
+    if (main_) {
+        main_->show();
+        main_->activateWindow();
+    }
+    if (frmDisplay* reading = std::exchange(reading_, nullptr))
+        reading->close();
 }
 
 void WindowManager::runReportWindow(QWidget* over) {
-    frmSave report(over);
+    frmSave report(*this, over);
     report.exec();
 }
 
@@ -147,15 +136,14 @@ void WindowManager::showExitScreen() {
     if (closingAll_)
         return;
     if (!exit_)
-        new frmExitScreen; // announces itself; deletes itself when closed
-    frmExitScreen* screen = exit_;
-    if (screen->isVisible()) {
-        screen->raise();
+        exit_ = own(new frmExitScreen); // deletes itself when closed
+    if (exit_->isVisible()) {
+        exit_->raise();
     } else {
-        style::centreOnScreen(screen);
-        screen->show();
+        style::centreOnScreen(exit_);
+        exit_->show();
     }
-    screen->activateWindow();
+    exit_->activateWindow();
 }
 
 bool WindowManager::closeAll() {
@@ -178,24 +166,13 @@ bool WindowManager::closeAll() {
 void WindowManager::deleteAll() {
     // Hidden windows included, and any other top-level window left over. The report window is
     // not among them: it lives on the stack of its command.
-    QList<QPointer<QWidget>> left{reading_.data(), exit_.data(), main_.data()};
+    QList<QPointer<QWidget>> left{reading_, ahead_, exit_, main_};
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->parentWidget())
             left.append(window);
     }
     for (const QPointer<QWidget>& window : left)
         delete window.data();
-}
-
-void WindowManager::forget(const QWidget* window) {
-    if (main_ == window)
-        main_ = nullptr;
-    if (reading_ == window)
-        reading_ = nullptr;
-    if (report_ == window)
-        report_ = nullptr;
-    if (exit_ == window)
-        exit_ = nullptr;
 }
 
 } // namespace orv

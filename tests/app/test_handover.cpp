@@ -55,6 +55,7 @@ namespace {
 class HandOverTest : public ::testing::Test {
 protected:
     FakePlatform fake;
+    orv::WindowManager windows;
     QTemporaryDir runtime; // private, as the user's runtime folder is
     // The program's own folder in it, where the built program looks too.
     QString instance = orv::chooseInstanceFolder(runtime.path(), {});
@@ -76,7 +77,7 @@ protected:
             program.kill();
             program.waitForFinished();
         }
-        delete orv::windows().readingWindow();
+        delete windows.readingWindow();
         delete main.data();
         orv::releaseSingleInstance();
     }
@@ -99,7 +100,7 @@ protected:
                QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000);
     }
     frmDisplay* shownReading() const {
-        frmDisplay* reading = orv::windows().readingWindow();
+        frmDisplay* reading = windows.readingWindow();
         return reading && reading->isVisible() ? reading : nullptr;
     }
     QString shownStone() const {
@@ -113,7 +114,7 @@ protected:
     }
     // Everything of the running copy a hand-over could change, one line each.
     QStringList runningCopyState() const {
-        frmDisplay* reading = orv::windows().readingWindow();
+        frmDisplay* reading = windows.readingWindow();
         QTextEdit report;
         orv::composeReport(&report, orv::readReportSources(shownReading(), main));
         return {
@@ -141,7 +142,7 @@ protected:
 };
 
 TEST_F(HandOverTest, AReadingGivenToASecondStartOpensInTheFirst) {
-    main = orv::startProgram({instance, {}});
+    main = orv::startProgram(windows, {instance, {}});
     ASSERT_TRUE(main);
     saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
 
@@ -175,7 +176,7 @@ TEST_F(HandOverTest, AReadingGivenToASecondStartOpensInTheFirst) {
 // A reading handed over is checked before anything changes: refused, it leaves the running
 // copy as it was, whether a reading or the main window with the user's own inputs is on screen.
 TEST_F(HandOverTest, ARefusedReadingChangesNothingOfTheRunningCopy) {
-    main = orv::startProgram({instance, {}});
+    main = orv::startProgram(windows, {instance, {}});
     ASSERT_TRUE(main);
     const QString anna = saveReading(QStringLiteral("ANNA LEE"), 5, QStringLiteral("May"), 1985);
     ASSERT_TRUE(runSecondCopy({anna}));
@@ -230,7 +231,7 @@ TEST_F(HandOverTest, ARefusedReadingChangesNothingOfTheRunningCopy) {
 // Every reading handed over opens on the sun-sign tab, also one replacing a reading left on the
 // planet tab, and the report then tells of it alone.
 TEST_F(HandOverTest, AReadingHandedOverOpensOnTheFirstTab) {
-    main = orv::startProgram({instance, {}});
+    main = orv::startProgram(windows, {instance, {}});
     ASSERT_TRUE(main);
     const QString anna = saveReading(QStringLiteral("ANNA LEE"), 5, QStringLiteral("May"), 1985);
     ASSERT_TRUE(runSecondCopy({anna}));
@@ -253,7 +254,7 @@ TEST_F(HandOverTest, AReadingHandedOverOpensOnTheFirstTab) {
 }
 
 TEST_F(HandOverTest, AFileHandedOverIsTestedAsTheOpenCommandTestsIt) {
-    main = orv::startProgram({instance, {}});
+    main = orv::startProgram(windows, {instance, {}});
     ASSERT_TRUE(main);
     // The running copy shows its own message; the second start still ends quietly.
     ASSERT_TRUE(runSecondCopy({QStringLiteral("notes.ORV")}));
@@ -261,11 +262,11 @@ TEST_F(HandOverTest, AFileHandedOverIsTestedAsTheOpenCommandTestsIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fake.messages.isEmpty(); }, 10000));
     EXPECT_EQ(fake.messageTexts(), QStringList{QStringLiteral("Please Check The File.")});
     EXPECT_TRUE(main->isVisible());
-    EXPECT_FALSE(orv::windows().readingWindow());
+    EXPECT_FALSE(windows.readingWindow());
 }
 
 TEST_F(HandOverTest, WithoutAReadingTheSecondStartKeepsItsMessage) {
-    main = orv::startProgram({instance, {}});
+    main = orv::startProgram(windows, {instance, {}});
     ASSERT_TRUE(main);
     program.start();
     ASSERT_TRUE(program.waitForStarted());
@@ -274,7 +275,7 @@ TEST_F(HandOverTest, WithoutAReadingTheSecondStartKeepsItsMessage) {
     QTest::qWait(3000);
     EXPECT_EQ(program.state(), QProcess::Running);
     EXPECT_TRUE(main->isVisible());
-    EXPECT_FALSE(orv::windows().readingWindow());
+    EXPECT_FALSE(windows.readingWindow());
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
@@ -307,7 +308,7 @@ TEST_F(HandOverTest, AFirstCopyThatDoesNotAnswerLeadsToTheMessage) {
         fake.quitCount = 0;
         QElapsedTimer clock;
         clock.start();
-        const QPointer<frmMain> second = orv::startProgram({instance, ann});
+        const QPointer<frmMain> second = orv::startProgram(windows, {instance, ann});
         const qint64 waited = clock.elapsed();
 
         EXPECT_FALSE(second);
@@ -324,7 +325,7 @@ TEST_F(HandOverTest, AFirstCopyThatDoesNotAnswerLeadsToTheMessage) {
 }
 
 TEST_F(HandOverTest, ABusyCopyDeclinesAndTheSocketIsTheUsersAlone) {
-    main = orv::startProgram({instance, {}});
+    main = orv::startProgram(windows, {instance, {}});
     ASSERT_TRUE(main);
     const QString socket = orv::handOverSocketName(instance);
     // The socket opens when a later start first rings, and only then.
@@ -357,7 +358,7 @@ TEST_F(HandOverTest, ABusyCopyDeclinesAndTheSocketIsTheUsersAlone) {
         ASSERT_TRUE(QApplication::activeModalWidget());
         EXPECT_FALSE(handOver());
         QCoreApplication::processEvents();
-        EXPECT_FALSE(orv::windows().readingWindow());
+        EXPECT_FALSE(windows.readingWindow());
     }
     EXPECT_TRUE(handOver());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownReading() != nullptr; }, 10000));
@@ -541,7 +542,7 @@ TEST_F(HandOverTest, TheSocketOutlivesAFloodOfConnections) {
 
 // Where the desktop hands a file to the running program with an event (macOS).
 TEST_F(HandOverTest, AFileOpenEventOpensTheReading) {
-    main = orv::startProgram({instance, {}});
+    main = orv::startProgram(windows, {instance, {}});
     ASSERT_TRUE(main);
     const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
     QCoreApplication::postEvent(qApp, new QFileOpenEvent(ann));

@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "support/fakeplatform.h"
 #include "ui/frmmain.h"
+#include "ui/windowmanager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -133,7 +134,8 @@ TEST_F(InstanceFolderTest, AFallbackWithOtherRightsIsNeitherUsedNorChanged) {
 
     // Start-up then runs unguarded rather than not at all.
     FakePlatform fake;
-    const QPointer<frmMain> main = orv::startProgram({fallback, {}});
+    orv::WindowManager windows;
+    const QPointer<frmMain> main = orv::startProgram(windows, {fallback, {}});
     EXPECT_TRUE(main);
     EXPECT_TRUE(fake.messages.isEmpty());
     delete main.data();
@@ -198,7 +200,8 @@ TEST(InstanceLock, AFolderWithFilesInItIsLeftAloneAndTheStartGoesOn) {
     QFile(lock + QStringLiteral("/kept")).open(QIODevice::WriteOnly);
 
     FakePlatform fake;
-    const QPointer<frmMain> main = orv::startProgram({dir.path(), {}});
+    orv::WindowManager windows;
+    const QPointer<frmMain> main = orv::startProgram(windows, {dir.path(), {}});
     EXPECT_TRUE(main);
     EXPECT_TRUE(fake.messages.isEmpty());
     EXPECT_TRUE(QFile::exists(lock + QStringLiteral("/kept")));

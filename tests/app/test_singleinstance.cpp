@@ -34,6 +34,7 @@ qint64 lockOwner(const QString& path) {
 class SingleInstanceTest : public ::testing::Test {
 protected:
     FakePlatform fake;
+    orv::WindowManager windows;
     QTemporaryDir runtime; // private to this test, as the user's runtime folder is to a user
     // The program's own folder in it, where the built program looks too.
     QString instance = orv::chooseInstanceFolder(runtime.path(), {});
@@ -55,7 +56,7 @@ protected:
             program.kill();
             program.waitForFinished();
         }
-        delete orv::windows().mainWindow();
+        delete windows.mainWindow();
         orv::releaseSingleInstance();
     }
 
@@ -85,10 +86,10 @@ TEST_F(SingleInstanceTest, ASecondCopyIsRefusedAndTheFirstLeftAlone) {
                          QFileDevice::FileModificationTime);
     lockFile.close();
 
-    const QPointer<frmMain> second = orv::startProgram({instance, {}});
+    const QPointer<frmMain> second = orv::startProgram(windows, {instance, {}});
 
     EXPECT_FALSE(second);
-    EXPECT_FALSE(orv::windows().mainWindow()) << "the second copy shows no window";
+    EXPECT_FALSE(windows.mainWindow()) << "the second copy shows no window";
     ASSERT_EQ(fake.messages.size(), 1);
     const FakePlatform::Message& m = fake.messages.constFirst();
     EXPECT_EQ(m.text, QStringLiteral("Application is already running"));
@@ -124,7 +125,7 @@ TEST_F(SingleInstanceTest, ALockLeftByAKilledCopyDoesNotBlockTheNextStart) {
     ASSERT_TRUE(program.waitForFinished());
 
     // ...and so does the start-up sequence here.
-    const QPointer<frmMain> main = orv::startProgram({instance, {}});
+    const QPointer<frmMain> main = orv::startProgram(windows, {instance, {}});
     EXPECT_TRUE(main);
     EXPECT_TRUE(fake.messages.isEmpty());
     EXPECT_EQ(lockOwner(lockPath), QCoreApplication::applicationPid());

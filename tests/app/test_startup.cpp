@@ -24,13 +24,14 @@ namespace {
 class StartupTest : public ::testing::Test {
 protected:
     FakePlatform fake;
+    orv::WindowManager windows;
     QTemporaryDir dir;
     QPointer<frmMain> main;
 
     orv::StartOptions options(const QString& reading = {}) const { return {dir.path(), reading}; }
     void TearDown() override {
-        delete orv::windows().readingWindow();
-        delete orv::windows().exitScreen();
+        delete windows.readingWindow();
+        delete windows.exitScreen();
         delete main.data();
         orv::releaseSingleInstance();
     }
@@ -50,9 +51,9 @@ protected:
 };
 
 TEST_F(StartupTest, AFirstStartShowsTheMainWindowAndStoresTheDate) {
-    main = orv::startProgram(options());
+    main = orv::startProgram(windows, options());
     ASSERT_TRUE(main);
-    EXPECT_EQ(orv::windows().mainWindow(), main.data());
+    EXPECT_EQ(windows.mainWindow(), main.data());
     EXPECT_TRUE(main->isVisible());
     EXPECT_FALSE(main->isModal());
     EXPECT_TRUE(fake.messages.isEmpty());
@@ -65,10 +66,9 @@ TEST_F(StartupTest, TheReminderIsAnsweredBeforeTheMainWindowAppears) {
     fake.answers.enqueue(orv::MessageAnswer::Yes);
     bool mainWindowOnScreen = true;
     fake.onMessage = [&](const FakePlatform::Message&) {
-        mainWindowOnScreen =
-            orv::windows().mainWindow() && orv::windows().mainWindow()->isVisible();
+        mainWindowOnScreen = windows.mainWindow() && windows.mainWindow()->isVisible();
     };
-    main = orv::startProgram(options());
+    main = orv::startProgram(windows, options());
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_FALSE(mainWindowOnScreen);
     EXPECT_EQ(fake.openedUrls.size(), 1);
@@ -80,7 +80,7 @@ TEST_F(StartupTest, TheDrawPutsOneOfferInFront) {
     for (int draw = 1; draw <= 6; ++draw) {
         fake.randomValues.clear();
         fake.randomValues.enqueue(draw);
-        main = orv::startProgram(options());
+        main = orv::startProgram(windows, options());
         ASSERT_TRUE(main);
         if (!main->findChild<QWidget*>(QStringLiteral("lblCobrand")))
             GTEST_SKIP() << "the main window has no offer labels yet";
@@ -108,24 +108,24 @@ TEST_F(StartupTest, AReadingNamedAtStartOpensAsTheOpenCommandWould) {
     ASSERT_EQ(
         orv::writeSavedReading(path, QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990),
         QString());
-    main = orv::startProgram(options(path));
+    main = orv::startProgram(windows, options(path));
     ASSERT_TRUE(main);
     EXPECT_TRUE(fake.messages.isEmpty())
         << fake.messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(main->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(),
               QStringLiteral("Ann"));
-    ASSERT_TRUE(orv::windows().readingWindow());
-    EXPECT_TRUE(orv::windows().readingWindow()->isVisible());
+    ASSERT_TRUE(windows.readingWindow());
+    EXPECT_TRUE(windows.readingWindow()->isVisible());
     EXPECT_FALSE(main->isVisible());
     EXPECT_TRUE(fake.openDialogs.isEmpty()) << "no Open dialog for a reading given at start";
 }
 
 TEST_F(StartupTest, AFileThatIsNoReadingLeavesTheMainWindowUp) {
-    main = orv::startProgram(options(dir.filePath(QStringLiteral("notes.txt"))));
+    main = orv::startProgram(windows, options(dir.filePath(QStringLiteral("notes.txt"))));
     ASSERT_TRUE(main);
     EXPECT_EQ(fake.messageTexts(), QStringList{QStringLiteral("Please Check The File.")});
     EXPECT_TRUE(main->isVisible());
-    EXPECT_FALSE(orv::windows().readingWindow());
+    EXPECT_FALSE(windows.readingWindow());
 }
 
 } // namespace

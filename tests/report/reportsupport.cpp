@@ -3,7 +3,6 @@
 #include "engine/modstavemancy.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmmain.h"
-#include "ui/windowmanager.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -64,7 +63,8 @@ QList<TextRun> merged(const QList<TextRun>& runs) {
     return out;
 }
 
-ReadingOnScreen::ReadingOnScreen(const Reading& reading, bool generate) : main_(new frmMain) {
+ReadingOnScreen::ReadingOnScreen(const Reading& reading, bool generate)
+    : main_(windows_.createMainWindow()) {
     modStavemancy::reset();
     main_->show();
     enterInputs(main_, reading);
@@ -72,18 +72,16 @@ ReadingOnScreen::ReadingOnScreen(const Reading& reading, bool generate) : main_(
         main_->cmdStavemancy_Click();
 }
 
-ReadingOnScreen::~ReadingOnScreen() {
-    // Deleted, not closed: closing would take the program's way out.
-    delete orv::windows().readingWindow();
-    delete main_.data();
-}
+// The manager deletes the windows, rather than closing them: closing would take the program's
+// way out.
+ReadingOnScreen::~ReadingOnScreen() = default;
 
 frmMain* ReadingOnScreen::mainWindow() const {
     return main_;
 }
 
 QWidget* ReadingOnScreen::readingWindow() const {
-    return orv::windows().readingWindow();
+    return windows_.readingWindow();
 }
 
 void enterInputs(QWidget* mainWindow, const Reading& reading) {

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "ui/frmmain.h"
+#include "ui/windowmanager.h"
 
 class QTextDocument;
 class QWidget;
@@ -42,17 +43,19 @@ struct Reading {
 };
 
 // The program's main window with the inputs entered and, unless asked not to, Generate run on
-// them.
+// them; its windows are made by a window manager of its own.
 class ReadingOnScreen {
 public:
     explicit ReadingOnScreen(const Reading& reading, bool generate = true);
     ~ReadingOnScreen();
     ReadingOnScreen(const ReadingOnScreen&) = delete;
     ReadingOnScreen& operator=(const ReadingOnScreen&) = delete;
+    orv::WindowManager& manager() { return windows_; }
     frmMain* mainWindow() const;
     QWidget* readingWindow() const; // nullptr when Generate refused the inputs
 
 private:
+    orv::WindowManager windows_;
     QPointer<frmMain> main_;
 };
 

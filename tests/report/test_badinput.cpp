@@ -18,7 +18,6 @@
 #include "reportsupport.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
-#include "ui/windowmanager.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +86,7 @@ TEST_P(OpeningAnything, NeverBreaksAndEndsAsTheRulesSay) {
     windows.mainWindow()->findChild<QPushButton*>(QStringLiteral("cmdOpen"))->click();
     if (c.reading) {
         // The report of whatever came in opens as well.
-        frmSave report(orv::windows().readingWindow());
+        frmSave report(windows.manager(), windows.readingWindow());
         EXPECT_FALSE(report.RTB->toPlainText().isEmpty());
     }
     EXPECT_LT(clock.elapsed(), 20000);
@@ -101,7 +100,7 @@ TEST_P(OpeningAnything, NeverBreaksAndEndsAsTheRulesSay) {
     EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbDate"))->currentText(), c.date);
     EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbMonth"))->currentText(), c.month);
     EXPECT_EQ(main->findChild<QComboBox*>(QStringLiteral("cmbYear"))->currentText(), c.year);
-    EXPECT_EQ(orv::windows().readingWindow() != nullptr, c.reading);
+    EXPECT_EQ(windows.manager().readingWindow() != nullptr, c.reading);
     EXPECT_EQ(main->isVisible(), !c.reading);
 }
 
@@ -210,7 +209,7 @@ TEST(OpeningAnything, WhatCannotBeReadIsToldAndChangesNothing) {
         EXPECT_EQ(desktop.messages[0].icon, orv::MessageIcon::Critical);
         EXPECT_EQ(windows.mainWindow()->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(),
                   QStringLiteral("START"));
-        EXPECT_EQ(orv::windows().readingWindow(), nullptr);
+        EXPECT_EQ(windows.manager().readingWindow(), nullptr);
     }
 }
 

@@ -117,7 +117,7 @@ protected:
         ASSERT_TRUE(red.save(picture, "PNG"));
         ASSERT_TRUE(pipe.made());
         ASSERT_TRUE(watch.works());
-        report = std::make_unique<frmSave>(windows.readingWindow());
+        report = std::make_unique<frmSave>(windows.manager(), windows.readingWindow());
         report->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(report.get()));
         box = report->RTB;

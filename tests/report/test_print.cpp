@@ -74,7 +74,7 @@ protected:
 
     FakePlatform desktop;
     ReadingOnScreen windows{Reading{QStringLiteral("ANNA"), 5, QStringLiteral("April"), 1980}};
-    frmSave report{windows.readingWindow()};
+    frmSave report{windows.manager(), windows.readingWindow()};
     QTemporaryDir dir;
     QString pdf;
 };
@@ -135,7 +135,7 @@ TEST_F(Printing, TheDesktopsColoursDoNotReachThePaper) {
     dark.setColor(QPalette::Link, QColor(120, 170, 255));
     QApplication::setPalette(dark);
     {
-        frmSave themed{windows.readingWindow()};
+        frmSave themed{windows.manager(), windows.readingWindow()};
         const QImage page = firstPage(themed, QStringLiteral("dark"));
         EXPECT_TRUE(page == plain) << "the printed page changed with the desktop's palette";
     }

@@ -25,7 +25,7 @@ namespace {
 class ReportWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        report = std::make_unique<frmSave>(windows.readingWindow());
+        report = std::make_unique<frmSave>(windows.manager(), windows.readingWindow());
         report->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(report.get()));
     }
@@ -125,7 +125,7 @@ TEST_F(ReportWindow, ClosingRemovesTheLinkHandlingAndReopeningComposesAfresh) {
         for (auto it = b.begin(); !it.atEnd(); ++it)
             EXPECT_FALSE(it.fragment().charFormat().isAnchor());
     }
-    frmSave again(windows.readingWindow());
+    frmSave again(windows.manager(), windows.readingWindow());
     EXPECT_EQ(orv::hookedRichText(), again.RTB);
     EXPECT_FALSE(again.RTB->toPlainText().contains(QStringLiteral("typed by the user")));
 }

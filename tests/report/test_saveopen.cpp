@@ -16,7 +16,6 @@
 #include "reportsupport.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
-#include "ui/windowmanager.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +78,7 @@ TEST_F(SaveAndOpen, SavingThenOpeningGivesTheSameInputsAndReading) {
         {QStringLiteral("  ANNA MARIA "), 29, QStringLiteral("February"), 1980});
     QString firstReport;
     {
-        frmSave report(windows.readingWindow());
+        frmSave report(windows.manager(), windows.readingWindow());
         firstReport = report.RTB->toPlainText();
         desktop.saveFileNames.enqueue(path(QStringLiteral("anna.orv")));
         report.cmdSave->click();
@@ -93,7 +92,7 @@ TEST_F(SaveAndOpen, SavingThenOpeningGivesTheSameInputsAndReading) {
     EXPECT_EQ(readAll(path(QStringLiteral("anna.orv"))),
               line("ANNA MARIA") + line("29") + line("February") + line("1980"));
 
-    orv::windows().readingWindow()->cmdBack_Click();
+    windows.manager().readingWindow()->cmdBack_Click();
     enterInputs(windows.mainWindow(),
                 {QStringLiteral("SOMEONE ELSE"), 3, QStringLiteral("July"), 2001});
     desktop.openFileNames.enqueue(path(QStringLiteral("anna.orv")));
@@ -106,9 +105,9 @@ TEST_F(SaveAndOpen, SavingThenOpeningGivesTheSameInputsAndReading) {
               (Inputs{QStringLiteral("ANNA MARIA"), QStringLiteral("29"),
                       QStringLiteral("February"), QStringLiteral("1980")}));
     EXPECT_TRUE(desktop.messages.isEmpty());
-    ASSERT_NE(orv::windows().readingWindow(), nullptr);
+    ASSERT_NE(windows.manager().readingWindow(), nullptr);
     EXPECT_FALSE(windows.mainWindow()->isVisible());
-    frmSave again(orv::windows().readingWindow());
+    frmSave again(windows.manager(), windows.readingWindow());
     EXPECT_EQ(again.RTB->toPlainText(), firstReport);
 }
 
@@ -130,14 +129,14 @@ TEST_F(SaveAndOpen, OnlyNamesEndingInLowerCaseOrvAreOpened) {
         if (c.opened) {
             EXPECT_TRUE(desktop.messages.isEmpty()) << c.file;
             EXPECT_EQ(inputsOf(windows.mainWindow()).name, QStringLiteral("BO")) << c.file;
-            EXPECT_NE(orv::windows().readingWindow(), nullptr) << c.file;
+            EXPECT_NE(windows.manager().readingWindow(), nullptr) << c.file;
         } else {
             ASSERT_EQ(desktop.messages.size(), 1) << c.file;
             EXPECT_EQ(desktop.messages[0].text, kCheckTheFile);
             EXPECT_EQ(desktop.messages[0].icon, orv::MessageIcon::Critical);
             EXPECT_EQ(desktop.messages[0].caption, QStringLiteral("Kestra Orvalin"));
             EXPECT_EQ(inputsOf(windows.mainWindow()).name, QStringLiteral("START")) << c.file;
-            EXPECT_EQ(orv::windows().readingWindow(), nullptr) << c.file;
+            EXPECT_EQ(windows.manager().readingWindow(), nullptr) << c.file;
         }
     }
 }
@@ -145,13 +144,13 @@ TEST_F(SaveAndOpen, OnlyNamesEndingInLowerCaseOrvAreOpened) {
 TEST_F(SaveAndOpen, CancelEndsEitherCommandQuietly) {
     ReadingOnScreen windows({QStringLiteral("ANNA"), 5, QStringLiteral("April"), 1980});
     {
-        frmSave report(windows.readingWindow());
+        frmSave report(windows.manager(), windows.readingWindow());
         report.cmdSave->click(); // no file name scripted: the dialog is cancelled
     }
     EXPECT_EQ(desktop.saveDialogs.size(), 1);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
-    orv::windows().readingWindow()->cmdBack_Click();
+    windows.manager().readingWindow()->cmdBack_Click();
     const Inputs before = inputsOf(windows.mainWindow());
     clickOpen(windows.mainWindow());
     EXPECT_EQ(desktop.openDialogs.size(), 1);
@@ -176,7 +175,7 @@ TEST_F(SaveAndOpen, AFailedSaveIsToldAndLeavesTheEarlierFileAsItWas) {
         {QStringLiteral("ANNA"), path(QStringLiteral("folder.orv"))},
         {QStringLiteral("ANNA"), path(QStringLiteral("plain.txt/x.orv"))},
     };
-    frmSave report(windows.readingWindow());
+    frmSave report(windows.manager(), windows.readingWindow());
     for (const auto& c : cases) {
         desktop.messages.clear();
         modStavemancy::strName = c.name;
@@ -208,7 +207,7 @@ TEST_F(SaveAndOpen, ASaveThroughSomeoneElsesLinkIsRefusedWithItsReason) {
         0);
     ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
     ReadingOnScreen windows({QStringLiteral("ANNA"), 5, QStringLiteral("April"), 1980});
-    frmSave report(windows.readingWindow());
+    frmSave report(windows.manager(), windows.readingWindow());
     desktop.saveFileNames.enqueue(planted);
     report.cmdSave->click();
     ASSERT_EQ(desktop.messages.size(), 1);

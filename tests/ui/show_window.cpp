@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
     const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("main");
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3;
 
-    auto* main = new frmMain;
+    orv::WindowManager windows;
+    frmMain* main = windows.createMainWindow();
     main->show();
     if (which == QStringLiteral("reading") || which == QStringLiteral("planet")) {
         main->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANNA"));
@@ -27,8 +28,7 @@ int main(int argc, char* argv[]) {
         main->cmdStavemancy_Click();
     }
     if (which == QStringLiteral("planet"))
-        orv::windows()
-            .readingWindow()
+        windows.readingWindow()
             ->findChild<QTabWidget*>(QStringLiteral("SSTab1"))
             ->setCurrentIndex(1);
     if (which == QStringLiteral("about")) {

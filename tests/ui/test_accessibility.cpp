@@ -120,8 +120,8 @@ protected:
         if (which == QStringLiteral("frmMain"))
             return inside(main);
         if (which == QStringLiteral("frmExitScreen")) {
-            orv::windows().showExitScreen();
-            return inside(orv::windows().exitScreen());
+            windows.showExitScreen();
+            return inside(windows.exitScreen());
         }
         enter("ada", 10, 12, 1815);
         frmDisplay* reading = generate();
@@ -225,7 +225,7 @@ TEST_F(Accessibility, EveryWindowNamesItsControlsAndItsLinksWork) {
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.window);
         closeAllWindows();
-        main = new frmMain;
+        main = windows.createMainWindow();
         main->show();
         inWindow(c.window, [&](QWidget* window) {
             ASSERT_NE(window, nullptr);

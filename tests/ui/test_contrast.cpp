@@ -131,7 +131,7 @@ protected:
     // Every window under the application's palette as it is now.
     std::map<std::string, double> everyWindow() {
         closeAllWindows();
-        main = new frmMain;
+        main = windows.createMainWindow();
         main->show();
         std::map<std::string, double> all = textContrasts(main, "main");
         enter("ann", 31, 8, 1980);
@@ -150,12 +150,12 @@ protected:
             all.merge(textContrasts(&about, "about"));
         }
         {
-            frmSave report(reading);
+            frmSave report(windows, reading);
             report.show();
             all.merge(textContrasts(&report, "report"));
         }
-        orv::windows().showExitScreen();
-        if (QWidget* exitScreen = orv::windows().exitScreen())
+        windows.showExitScreen();
+        if (QWidget* exitScreen = windows.exitScreen())
             all.merge(textContrasts(exitScreen, "exit screen"));
         return all;
     }

@@ -24,16 +24,12 @@ namespace {
 class ExitPathTest : public ::testing::Test {
 protected:
     FakePlatform fake;
+    orv::WindowManager windows;
     QPointer<frmMain> main;
 
     void SetUp() override {
-        main = new frmMain;
+        main = windows.createMainWindow();
         main->show();
-    }
-    void TearDown() override {
-        delete orv::windows().exitScreen();
-        delete orv::windows().readingWindow();
-        delete main.data();
     }
     void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -47,10 +43,10 @@ protected:
         find<QLineEdit>(main, "txtName")->setText(QStringLiteral("Ann"));
         find<QPushButton>(main, "cmdStavemancy")->click();
         EXPECT_TRUE(fake.messages.isEmpty()) << fake.messageTexts().join('|').toStdString();
-        return orv::windows().readingWindow();
+        return windows.readingWindow();
     }
     bool exitScreenShown() const {
-        return orv::windows().exitScreen() && orv::windows().exitScreen()->isVisible();
+        return windows.exitScreen() && windows.exitScreen()->isVisible();
     }
 };
 
@@ -62,17 +58,17 @@ TEST_F(ExitPathTest, EveryCloseOfTheMainWindowLeadsToTheExitScreen) {
     };
     for (const auto& [what, leave] : paths) {
         if (!main) {
-            main = new frmMain;
+            main = windows.createMainWindow();
             main->show();
         }
         leave(main);
         settle();
         EXPECT_TRUE(exitScreenShown()) << what;
-        EXPECT_FALSE(orv::windows().mainWindow()) << what;
+        EXPECT_FALSE(windows.mainWindow()) << what;
         EXPECT_FALSE(main) << what;
         EXPECT_EQ(fake.quitCount, 0) << what << ": the program is still running";
         EXPECT_TRUE(fake.messages.isEmpty()) << what << ": no question is asked";
-        delete orv::windows().exitScreen();
+        delete windows.exitScreen();
     }
 }
 
@@ -86,10 +82,10 @@ TEST_F(ExitPathTest, BackReturnsToTheMainWindowWithoutTheExitScreen) {
         else
             find<QAction>(reading, how)->trigger();
         settle();
-        EXPECT_FALSE(orv::windows().readingWindow()) << how;
+        EXPECT_FALSE(windows.readingWindow()) << how;
         EXPECT_TRUE(main->isVisible()) << how;
         EXPECT_EQ(find<QLineEdit>(main, "txtName")->text(), QStringLiteral("Ann"));
-        EXPECT_FALSE(orv::windows().exitScreen()) << how;
+        EXPECT_FALSE(windows.exitScreen()) << how;
     }
 }
 
@@ -98,22 +94,22 @@ TEST_F(ExitPathTest, ClosingTheReadingLeadsToTheExitScreenAndItsCloseEndsEveryth
     ASSERT_TRUE(reading);
     reading->close();
     settle();
-    EXPECT_FALSE(orv::windows().readingWindow());
+    EXPECT_FALSE(windows.readingWindow());
     EXPECT_TRUE(exitScreenShown());
     ASSERT_TRUE(main);
     EXPECT_FALSE(main->isVisible()) << "the main window stays hidden";
 
-    orv::windows().exitScreen()->close();
+    windows.exitScreen()->close();
     settle();
     EXPECT_EQ(fake.quitCount, 1);
     EXPECT_FALSE(main) << "the hidden main window is closed too";
-    EXPECT_FALSE(orv::windows().mainWindow());
-    EXPECT_FALSE(orv::windows().exitScreen()) << "ending does not bring the exit screen back";
+    EXPECT_FALSE(windows.mainWindow());
+    EXPECT_FALSE(windows.exitScreen()) << "ending does not bring the exit screen back";
 }
 
 TEST_F(ExitPathTest, AReadingWindowBuiltAheadGoesQuietlyWhenTheProgramEnds) {
     delete main.data();
-    main = orv::windows().createMainWindow();
+    main = windows.createMainWindow();
     main->show();
     const QPointer<frmDisplay> ahead = uitest::readingBuiltAhead();
     ASSERT_TRUE(ahead);
@@ -121,11 +117,11 @@ TEST_F(ExitPathTest, AReadingWindowBuiltAheadGoesQuietlyWhenTheProgramEnds) {
     find<QPushButton>(main, "cmdExit")->click();
     settle();
     ASSERT_TRUE(exitScreenShown());
-    orv::windows().exitScreen()->close();
+    windows.exitScreen()->close();
     settle();
     EXPECT_EQ(fake.quitCount, 1);
     EXPECT_FALSE(ahead) << "closed with every other window";
-    EXPECT_FALSE(orv::windows().exitScreen()) << "its close does not bring the exit screen back";
+    EXPECT_FALSE(windows.exitScreen()) << "its close does not bring the exit screen back";
 }
 
 } // namespace

@@ -25,11 +25,12 @@ namespace {
 class ExitScreenTest : public ::testing::Test {
 protected:
     FakePlatform fake;
+    orv::WindowManager windows;
     QPointer<frmExitScreen> screen;
 
     void SetUp() override {
-        orv::windows().showExitScreen();
-        screen = orv::windows().exitScreen();
+        windows.showExitScreen();
+        screen = windows.exitScreen();
         ASSERT_TRUE(screen);
     }
     void TearDown() override { delete screen.data(); }
@@ -103,15 +104,17 @@ TEST(ExitScreenAppeal, TheDrawPicksOneOfFour) {
     for (int draw = 0; draw < 4; ++draw) {
         fake.randomValues.clear();
         fake.randomValues.enqueue(draw);
-        frmExitScreen screen;
-        EXPECT_EQ(screen.findChild<QLabel*>(QStringLiteral("Label2"))->text(), appeals.at(draw));
+        orv::WindowManager windows;
+        windows.showExitScreen();
+        EXPECT_EQ(windows.exitScreen()->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+                  appeals.at(draw));
     }
 }
 
 TEST_F(ExitScreenTest, ShowingItAgainKeepsTheOneWindow) {
     field("txtName")->setText(QStringLiteral("Ann"));
-    orv::windows().showExitScreen();
-    EXPECT_EQ(orv::windows().exitScreen(), screen.data());
+    windows.showExitScreen();
+    EXPECT_EQ(windows.exitScreen(), screen.data());
     EXPECT_EQ(field("txtName")->text(), QStringLiteral("Ann"));
 }
 
@@ -175,8 +178,8 @@ TEST_F(ExitScreenTest, ReferAFriendChecksInOrder) {
     };
     for (const Case& c : cases) {
         delete screen.data();
-        orv::windows().showExitScreen();
-        screen = orv::windows().exitScreen();
+        windows.showExitScreen();
+        screen = windows.exitScreen();
         fake.messages.clear();
         const auto fill = [&](const char* name, const QString& text) {
             if (!text.isNull())
@@ -227,7 +230,7 @@ TEST_F(ExitScreenTest, TheReferralCarriesTheUnseenMessageAndEncodesEveryValue) {
         EXPECT_EQ(items.at(i).first, expected.at(i).first);
         EXPECT_EQ(items.at(i).second, expected.at(i).second) << expected.at(i).first.toStdString();
     }
-    EXPECT_EQ(orv::windows().exitScreen(), screen.data()) << "the screen stays open";
+    EXPECT_EQ(windows.exitScreen(), screen.data()) << "the screen stays open";
 }
 
 TEST_F(ExitScreenTest, ASpaceIsRefusedInBothEmailFields) {
@@ -297,8 +300,8 @@ TEST_F(ExitScreenTest, TheCheckBoxOpensTheHomePageAndNeverStaysChecked) {
 TEST_F(ExitScreenTest, ExitAndTheCloseBoxEndTheProgram) {
     for (bool closeBox : {false, true}) {
         if (!screen) {
-            orv::windows().showExitScreen();
-            screen = orv::windows().exitScreen();
+            windows.showExitScreen();
+            screen = windows.exitScreen();
         }
         // A hidden window of the program goes too.
         QPointer<QWidget> hidden = new QWidget;
@@ -309,9 +312,9 @@ TEST_F(ExitScreenTest, ExitAndTheCloseBoxEndTheProgram) {
         else
             control<QPushButton>("cmdClose")->click();
         EXPECT_EQ(fake.quitCount, 1) << closeBox;
-        EXPECT_EQ(orv::windows().exitScreen(), nullptr);
-        EXPECT_FALSE(orv::windows().isClosingAll());
+        EXPECT_FALSE(windows.isClosingAll());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(windows.exitScreen(), nullptr);
         EXPECT_FALSE(hidden) << "hidden windows are closed too";
         EXPECT_FALSE(screen);
     }

@@ -76,7 +76,7 @@ TEST_F(Focus, EveryControlShowsItOnEveryPalette) {
     for (const auto& p : palettes) {
         QApplication::setPalette(p.palette);
         closeAllWindows();
-        main = new frmMain;
+        main = windows.createMainWindow();
         main->show();
         expectVisibleFocus(main, std::string(p.name) + " main");
         enter("ann", 5, 4, 1980);
@@ -94,12 +94,12 @@ TEST_F(Focus, EveryControlShowsItOnEveryPalette) {
             expectVisibleFocus(&about, std::string(p.name) + " about");
         }
         {
-            frmSave report(reading);
+            frmSave report(windows, reading);
             report.show();
             expectVisibleFocus(&report, std::string(p.name) + " report");
         }
-        orv::windows().showExitScreen();
-        if (QWidget* exitScreen = orv::windows().exitScreen())
+        windows.showExitScreen();
+        if (QWidget* exitScreen = windows.exitScreen())
             expectVisibleFocus(exitScreen, std::string(p.name) + " exit screen");
     }
 }

@@ -107,7 +107,7 @@ TEST_F(Generate, EverySignFillsAll21FieldsOfAFreshReadingWindow) {
     };
     for (const SignDate& d : dates) {
         closeAllWindows();
-        main = new frmMain;
+        main = windows.createMainWindow();
         main->show();
         enter(" rue ", d.day, d.month, d.year);
         frmDisplay* reading = generate();
@@ -180,23 +180,23 @@ TEST_F(Generate, ValuesSizedToTheirTextGrowToFitIt) {
 TEST_F(Generate, TheMenuCommandDoesWhatTheButtonDoes) {
     enter("ann", 14, 10, 1971);
     action(main, "mnuGenerateStavemancy")->trigger();
-    ASSERT_NE(orv::windows().readingWindow(), nullptr);
-    EXPECT_TRUE(orv::windows().readingWindow()->isVisible());
+    ASSERT_NE(windows.readingWindow(), nullptr);
+    EXPECT_TRUE(windows.readingWindow()->isVisible());
     EXPECT_FALSE(main->isVisible());
-    expectReadingOf(orv::windows().readingWindow(), QStringLiteral("Libra"));
+    expectReadingOf(windows.readingWindow(), QStringLiteral("Libra"));
 }
 
 // Once the main window is first drawn, a reading window is built ahead: hidden, and not loaded
 // until Generate takes it, filled as a fresh one would be.
 TEST_F(Generate, TakesTheReadingWindowBuiltAheadOnceTheMainWindowIsDrawn) {
     closeAllWindows();
-    main = orv::windows().createMainWindow();
+    main = windows.createMainWindow();
     main->show();
     activate(main);
     const QPointer<frmDisplay> ahead = readingBuiltAhead();
     ASSERT_TRUE(ahead);
     EXPECT_FALSE(ahead->isVisible());
-    EXPECT_EQ(orv::windows().readingWindow(), nullptr);
+    EXPECT_EQ(windows.readingWindow(), nullptr);
 
     enter("ann", 5, 4, 1980);
     frmDisplay* reading = generate();
@@ -227,9 +227,9 @@ TEST_F(Generate, ImpossibleDatesAreRefusedAndChangeNothing) {
     // A reading made and left: what a refused Generate must not disturb.
     enter("zoe", 5, 4, 1980);
     generate();
-    child<QPushButton>(orv::windows().readingWindow(), "cmdBack")->click();
+    child<QPushButton>(windows.readingWindow(), "cmdBack")->click();
     flushDeletes();
-    ASSERT_EQ(orv::windows().readingWindow(), nullptr);
+    ASSERT_EQ(windows.readingWindow(), nullptr);
 
     for (const Refused& r : cases) {
         fake.messages.clear();
@@ -240,7 +240,7 @@ TEST_F(Generate, ImpossibleDatesAreRefusedAndChangeNothing) {
         EXPECT_EQ(fake.messages[0].text, QString::fromLatin1(r.message));
         EXPECT_EQ(fake.messages[0].icon, r.icon) << r.message;
         EXPECT_EQ(fake.messages[0].caption, QStringLiteral("Kestra Orvalin"));
-        EXPECT_EQ(orv::windows().readingWindow(), nullptr) << r.message;
+        EXPECT_EQ(windows.readingWindow(), nullptr) << r.message;
         EXPECT_TRUE(main->isVisible()) << r.message;
         EXPECT_EQ(modStavemancy::strName, QStringLiteral("ZOE"));
         EXPECT_EQ(modStavemancy::intDate, 5);
@@ -273,7 +273,7 @@ TEST_F(Back, ReturnsToTheMainWindowAsLeftAndUnloadsTheReading) {
     ASSERT_FALSE(reading.isNull());
     child<QTabWidget>(reading, "SSTab1")->setCurrentIndex(1);
     action(reading, "mnuFileBack")->trigger();
-    EXPECT_EQ(orv::windows().readingWindow(), nullptr);
+    EXPECT_EQ(windows.readingWindow(), nullptr);
     flushDeletes();
     EXPECT_TRUE(reading.isNull()) << "Back unloads the reading window";
     EXPECT_TRUE(main->isVisible());
@@ -317,8 +317,8 @@ TEST_F(Back, ASecondSignLeavesNothingOfTheFirst) {
     }
     for (const QPlainTextEdit* box : second->findChildren<QPlainTextEdit*>())
         EXPECT_TRUE(virgoTexts.contains(box->toPlainText()));
-    const auto windows = QApplication::topLevelWidgets();
-    EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+    const auto topLevel = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::count_if(topLevel.begin(), topLevel.end(),
                             [](const QWidget* w) { return w->isVisible(); }),
               1)
         << "only the new reading window is on screen";

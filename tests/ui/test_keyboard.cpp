@@ -35,6 +35,7 @@ const char* nameOf(Window window) {
 // What a case sees once its key is pressed.
 struct Scene {
     FakePlatform& fake;
+    const orv::WindowManager& windows;
     QPointer<QWidget> window;
     QString textBefore; // the report box's text before the key
     const QTextEdit* report() const { return window->findChild<QTextEdit*>(); }
@@ -172,8 +173,8 @@ const KeyCase kCases[] = {
      "goes back to the main window",
      [](const Scene& s) {
          EXPECT_FALSE(s.open());
-         ASSERT_NE(orv::windows().mainWindow(), nullptr);
-         EXPECT_TRUE(orv::windows().mainWindow()->isVisible());
+         ASSERT_NE(s.windows.mainWindow(), nullptr);
+         EXPECT_TRUE(s.windows.mainWindow()->isVisible());
          EXPECT_FALSE(exitScreenShown(s.fake));
      }},
     {Window::Reading,
@@ -312,8 +313,8 @@ protected:
         if (window == Window::Main)
             return inside(main);
         if (window == Window::Exit) {
-            orv::windows().showExitScreen();
-            return inside(orv::windows().exitScreen());
+            windows.showExitScreen();
+            return inside(windows.exitScreen());
         }
         enter("ada", 10, 12, 1815);
         frmDisplay* reading = generate();
@@ -370,11 +371,11 @@ TEST_F(Keys, EachKeyOnEachFocusedControlDoesWhatItShould) {
         fake.printDialogs.clear();
         fake.quitCount = 0;
         modStavemancy::reset();
-        main = new frmMain;
+        main = windows.createMainWindow();
         main->show();
         inWindow(c.window, [&](QWidget* window) {
             ASSERT_NE(window, nullptr);
-            Scene scene{fake, window, {}};
+            Scene scene{fake, windows, window, {}};
             if (const QTextEdit* report = scene.report())
                 scene.textBefore = report->toPlainText();
             // A modal window the key opens is looked at, then closed, from inside its loop.
@@ -430,7 +431,7 @@ TEST_F(Keys, OnlyTheMainWindowAndTheAboutBoxHaveADefaultButton) {
                 << nameOf(window);
         });
         closeAllWindows();
-        main = new frmMain;
+        main = windows.createMainWindow();
         main->show();
     }
 }

@@ -268,10 +268,11 @@ class RealMessageBox : public ::testing::Test {
 protected:
     void SetUp() override {
         modStavemancy::reset();
-        main = new frmMain;
+        main = windows.createMainWindow();
         main->show();
     }
     void TearDown() override { closeAllWindows(); }
+    orv::WindowManager windows;
     QPointer<frmMain> main;
 };
 
@@ -300,7 +301,7 @@ TEST_F(RealMessageBox, ShowsTheRefusalWithItsIconAndTheProgramTitle) {
         });
     }
     EXPECT_TRUE(name->text().isEmpty());
-    EXPECT_EQ(orv::windows().readingWindow(), nullptr);
+    EXPECT_EQ(windows.readingWindow(), nullptr);
 }
 
 } // namespace

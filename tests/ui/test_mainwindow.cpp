@@ -255,14 +255,14 @@ TEST_F(NameField, PastedTextIsNotFiltered) {
 class Keyboard : public MainWindowTest {
 protected:
     bool generated() const {
-        return orv::windows().readingWindow() && orv::windows().readingWindow()->isVisible();
+        return windows.readingWindow() && windows.readingWindow()->isVisible();
     }
 };
 
 TEST_F(Keyboard, EnterInTheNameOrAListRunsGenerate) {
     for (const char* from : {"txtName", "cmbMonth"}) {
-        if (orv::windows().readingWindow())
-            child<QPushButton>(orv::windows().readingWindow(), "cmdBack")->click();
+        if (windows.readingWindow())
+            child<QPushButton>(windows.readingWindow(), "cmdBack")->click();
         flushDeletes();
         activate(main);
         enter("ada", 10, 12, 1815);
@@ -301,7 +301,8 @@ TEST_F(Keyboard, EnterOnAnotherButtonPressesThatButton) {
     exit->setFocus();
     QTest::keyClick(exit, Qt::Key_Return);
     EXPECT_TRUE(exitScreenShown(fake));
-    EXPECT_EQ(orv::windows().mainWindow(), nullptr);
+    flushDeletes();
+    EXPECT_EQ(windows.mainWindow(), nullptr);
 }
 
 TEST_F(Keyboard, AltOReachesGenerateThroughItsAccessKey) {
@@ -319,7 +320,7 @@ TEST_F(Keyboard, OpenFromTheMenuAndTheButtonAskForTheSameFile) {
     EXPECT_EQ(fake.openDialogs[0].title, fake.openDialogs[1].title);
     EXPECT_EQ(fake.openDialogs[0].filter, fake.openDialogs[1].filter);
     EXPECT_TRUE(main->isVisible()) << "a cancelled Open changes nothing";
-    EXPECT_EQ(orv::windows().readingWindow(), nullptr);
+    EXPECT_EQ(windows.readingWindow(), nullptr);
 }
 
 class Leaving : public MainWindowTest {};
@@ -333,12 +334,12 @@ TEST_F(Leaving, ExitFileExitAndTheCloseBoxAllLeadToTheExitScreen) {
     for (const auto& [way, leave] : ways) {
         closeAllWindows();
         fake.quitCount = 0;
-        main = new frmMain;
+        main = windows.createMainWindow();
         main->show();
         leave(main);
         EXPECT_TRUE(exitScreenShown(fake)) << way;
-        EXPECT_EQ(orv::windows().mainWindow(), nullptr) << way;
         flushDeletes();
+        EXPECT_EQ(windows.mainWindow(), nullptr) << way;
         EXPECT_TRUE(main.isNull()) << way << ": the main window is gone";
         EXPECT_TRUE(fake.messages.isEmpty()) << way << ": no question is asked";
     }

@@ -194,7 +194,7 @@ TEST_F(ReadingWindow, ClosingItOtherThanByBackLeadsToTheExitScreen) {
     QPointer<frmDisplay> window = reading;
     reading->close();
     EXPECT_TRUE(exitScreenShown(fake));
-    EXPECT_EQ(orv::windows().readingWindow(), nullptr);
+    EXPECT_EQ(windows.readingWindow(), nullptr);
     EXPECT_FALSE(!main.isNull() && main->isVisible()) << "the main window does not come back";
     flushDeletes();
     EXPECT_TRUE(window.isNull());

@@ -71,7 +71,7 @@ TEST_F(SharpPictures, ReadingPicturesHaveOnePixelPerDevicePixel) {
     } signs[] = {{5, 4, "Aries"}, {21, 5, "Gemini"}, {31, 8, "Virgo"}};
     for (const auto& s : signs) {
         closeAllWindows();
-        main = new frmMain;
+        main = windows.createMainWindow();
         main->show();
         enter("ann", s.day, s.month, 1980);
         frmDisplay* reading = generate();

@@ -36,7 +36,7 @@ TEST_F(TextFits, OnEveryTabOfEverySignsReading) {
     };
     for (const auto& s : signs) {
         closeAllWindows();
-        main = new frmMain;
+        main = windows.createMainWindow();
         main->show();
         enter("ann", s.day, s.month, 1980);
         frmDisplay* reading = generate();
@@ -55,7 +55,7 @@ TEST_F(TextFits, InTheOtherWindows) {
     frmDisplay* reading = generate();
     ASSERT_NE(reading, nullptr);
     {
-        frmSave report(reading);
+        frmSave report(windows, reading);
         report.show();
         expectTextFits(&report, screenCase() + " report window");
     }
@@ -64,8 +64,8 @@ TEST_F(TextFits, InTheOtherWindows) {
         about.show();
         expectTextFits(&about, screenCase() + " about box");
     }
-    orv::windows().showExitScreen();
-    QWidget* exitScreen = orv::windows().exitScreen();
+    windows.showExitScreen();
+    QWidget* exitScreen = windows.exitScreen();
     ASSERT_NE(exitScreen, nullptr);
     expectTextFits(exitScreen, screenCase() + " exit screen");
 }

@@ -143,12 +143,13 @@ inline void whileModal(const std::function<void()>& open,
     EXPECT_TRUE(ran) << "nothing was shown modally";
 }
 
-// A main window fresh from start-up, shown and active, with the stand-in desktop.
+// A main window fresh from start-up, shown and active, with the stand-in desktop and a window
+// manager of its own.
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         modStavemancy::reset();
-        main = new frmMain;
+        main = windows.createMainWindow();
         main->show();
         activate(main);
     }
@@ -173,10 +174,11 @@ protected:
 
     frmDisplay* generate() {
         child<QPushButton>(main, "cmdStavemancy")->click();
-        return orv::windows().readingWindow();
+        return windows.readingWindow();
     }
 
     FakePlatform fake;
+    orv::WindowManager windows;
     QPointer<frmMain> main;
 };
 
