@@ -25,37 +25,6 @@ namespace s = orv::style;
 
 namespace {
 
-// The fixed captions of the two tabs: a title over each half, a heading before each value.
-struct Caption {
-    int tab;
-    const char* name;
-    const char* text;
-    int left, top;
-    bool title;
-};
-
-constexpr Caption kCaptions[] = {
-    {0, "Label13", "Rune Stone Reading for Sun Sign", 2640, 120, true},
-    {0, "Label3", "Corresponding Rune Stone", 240, 480, false},
-    {0, "Label16", "Alternative Names", 240, 870, false},
-    {0, "Label5", "Favorable Color", 240, 1245, false},
-    {0, "Label6", "Nordic God", 240, 1635, false},
-    {0, "Label12", "Keywords", 240, 2010, false},
-    {0, "Label17", "Tarot Card Reading for Sun Sign", 2640, 3960, true},
-    {0, "Label15", "Corresponding Tarot Card", 240, 4320, false},
-    {0, "Label2", "About Your Tarot Card", 240, 4680, false},
-    {1, "Label20", "Rune Stone Reading for Favorable Planet", 2040, 120, true},
-    {1, "Label7", "Stone Associated With Planet", 240, 420, false},
-    {1, "Label8", "God Associated With Planet", 240, 776, false},
-    {1, "Label9", "Color Associated With Planet", 240, 1132, false},
-    {1, "Label4", "Your Favorable Planet is", 240, 1488, false},
-    {1, "Label18", "Alternative Names", 240, 1845, false},
-    {1, "Label22", "Keywords", 240, 2175, false},
-    {1, "Label21", "Tarot Card Reading for Favorable Planet", 2160, 3960, true},
-    {1, "Label11", "Corresponding Tarot Card", 240, 4320, false},
-    // Label19, "About Your Tarot Card" on this tab, is a link: see buildTab.
-};
-
 QPlainTextEdit* paragraphBox(QWidget* tab, const ReadingField& field) {
     auto* edit = new QPlainTextEdit(tab);
     edit->setReadOnly(true);
@@ -99,30 +68,26 @@ QLabel* valueLabel(QWidget* tab, const ReadingField& field) {
 } // namespace
 
 QWidget* frmDisplay::buildTab(int tab) {
-    QWidget* panel = c::panel(nullptr, tab == 0 ? "Frame1" : "Frame4", twipRect(0, 360, 9135, 6315),
-                              s::kLightGreen);
-    for (const Caption& caption : kCaptions) {
-        if (caption.tab != tab)
+    const ReadingTab& page = kReadingTabs.at(std::size_t(tab));
+    QWidget* panel = c::panel(nullptr, page.frame, twipRect(0, 360, 9135, 6315), s::kLightGreen);
+    for (const ReadingCaption& caption : page.captions) {
+        if (caption.page) {
+            parts::linkPages({{c::linkLabel(panel, {.name = caption.name,
+                                                    .text = QString::fromLatin1(caption.text),
+                                                    .at = twipPoint(caption.left, caption.top),
+                                                    .colour = s::kOrange}),
+                               caption.page}});
             continue;
+        }
         c::label(panel, {.name = caption.name,
                          .text = QString::fromLatin1(caption.text),
                          .at = twipPoint(caption.left, caption.top),
                          .font = s::verdana(8.25, true, true),
                          .colour = caption.title ? s::kMagenta : s::kOrange});
     }
-    if (tab == 1) {
-        // This heading alone opens a page when clicked; it keeps the look of its neighbours.
-        parts::linkPages({{c::linkLabel(panel, {.name = "Label19",
-                                                .text = QStringLiteral("About Your Tarot Card"),
-                                                .at = twipPoint(240, 4680),
-                                                .colour = s::kOrange}),
-                           "co-brand"}});
-    }
-    for (int i = 0; i < kReadingFieldCount; ++i) {
-        const ReadingField& field = kReadingFields[std::size_t(i)];
-        if (field.tab != tab)
-            continue;
-        FieldControl& control = fields_[std::size_t(i)];
+    int index = firstFieldOf(tab);
+    for (const ReadingField& field : page.fields) {
+        FieldControl& control = fields_[std::size_t(index++)];
         QWidget* made = nullptr;
         if (field.look == FieldLook::Picture) {
             control.picture = new PictureBox(panel);
@@ -160,8 +125,8 @@ void frmDisplay::buildLayout() {
     sheet.setColor(QPalette::WindowText, s::kBlack);
     sheet.setColor(QPalette::ButtonText, s::kBlack);
     SSTab1_->setPalette(sheet);
-    SSTab1_->addTab(buildTab(0), QStringLiteral("Orvalin Reading for Sun Sign"));
-    SSTab1_->addTab(buildTab(1), QStringLiteral("Orvalin Reading for Favorable Planet"));
+    for (int tab = 0; tab < kReadingTabCount; ++tab)
+        SSTab1_->addTab(buildTab(tab), QString::fromLatin1(kReadingTabs[std::size_t(tab)].title));
 
     QWidget* frame5 = c::panel(client, "Frame5", twipRect(0, 7320, 9135, 855), s::kLightOrange);
     cmdPrint_ = c::button(frame5, {.name = "cmdPrint",

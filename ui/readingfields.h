@@ -4,6 +4,7 @@
 #include "engine/signprofile.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace orv {
@@ -17,11 +18,10 @@ enum class FieldLook {
     Picture,    // a picture box that takes the size of its picture
 };
 
-// One of the 21 values a reading shows: where the reading window puts it, which part of the
-// sign's profile fills it, and under which label the report copies it.
+// One of the 21 values a reading shows: where the reading window puts it on its tab, which
+// part of the sign's profile fills it, and under which label the report copies it.
 struct ReadingField {
     const char* control;          // the control's name on the reading window
-    int tab;                      // 0: the sun sign, 1: the favourable planet
     int left, top, width, height; // twips; a value sized to its text has no width or height
     FieldLook look;
     // The text shown; for a picture, the name of what it shows (for screen readers).
@@ -32,6 +32,25 @@ struct ReadingField {
     const char* reportLabel; // nullptr: not in the report (the pictures)
 };
 
+// A fixed caption of a tab: a title over one half, or the heading before a value. A heading
+// with a page opens that page when clicked.
+struct ReadingCaption {
+    const char* name;
+    const char* text;
+    int left, top;
+    bool title;
+    const char* page = nullptr;
+};
+
+// One tab of the reading window, with all it holds.
+struct ReadingTab {
+    const char* title; // on the tab, and over the tab's section of the report
+    const char* frame; // the panel the tab's captions and values sit on
+    std::span<const ReadingCaption> captions;
+    std::span<const ReadingField> fields; // in report order
+};
+
+inline constexpr int kReadingTabCount = 2;
 inline constexpr int kReadingFieldCount = 21;
 
 namespace detail {
@@ -39,17 +58,16 @@ namespace detail {
 using P = SignProfile;
 inline constexpr auto kStones = ImageList::IMGStoneList;
 
-constexpr ReadingField text(const char* control, int tab, int left, int top, FieldLook look,
+constexpr ReadingField text(const char* control, int left, int top, FieldLook look,
                             const char* P::*member, const char* spokenAs, const char* label,
                             int width = 0, int height = 0) {
-    return {control, tab,    left,    top,     width,    height,
-            look,    member, nullptr, kStones, spokenAs, label};
+    return {control, left, top, width, height, look, member, nullptr, kStones, spokenAs, label};
 }
 
-constexpr ReadingField picture(const char* control, int tab, int left, int top, int width,
-                               int height, int P::*index, ImageList list, const char* P::*shows,
+constexpr ReadingField picture(const char* control, int left, int top, int width, int height,
+                               int P::*index, ImageList list, const char* P::*shows,
                                const char* spokenAs) {
-    return {control, tab,   left, top,      width,  height, FieldLook::Picture,
+    return {control, left,  top,  width,    height, FieldLook::Picture,
             shows,   index, list, spokenAs, nullptr};
 }
 
@@ -58,61 +76,115 @@ inline constexpr auto kValue = FieldLook::Value;
 inline constexpr auto kBoxed = FieldLook::BoxedValue;
 inline constexpr auto kParagraph = FieldLook::Paragraph;
 
-// In report order: the sun sign's values, then the planet's.
-inline constexpr std::array<ReadingField, kReadingFieldCount> kReadingFields{{
-    // The sun sign.
-    text("lblCorrespondingRuneStone", 0, 3240, 480, kName, &P::CorrespondingRuneStone,
+inline constexpr ReadingCaption kSunSignCaptions[] = {
+    {"Label13", "Rune Stone Reading for Sun Sign", 2640, 120, true},
+    {"Label3", "Corresponding Rune Stone", 240, 480, false},
+    {"Label16", "Alternative Names", 240, 870, false},
+    {"Label5", "Favorable Color", 240, 1245, false},
+    {"Label6", "Nordic God", 240, 1635, false},
+    {"Label12", "Keywords", 240, 2010, false},
+    {"Label17", "Tarot Card Reading for Sun Sign", 2640, 3960, true},
+    {"Label15", "Corresponding Tarot Card", 240, 4320, false},
+    {"Label2", "About Your Tarot Card", 240, 4680, false},
+};
+
+inline constexpr ReadingField kSunSignFields[] = {
+    text("lblCorrespondingRuneStone", 3240, 480, kName, &P::CorrespondingRuneStone,
          "Corresponding rune stone", "Corresponding Rune Stone :-"),
-    text("lblAlternativeName", 0, 3240, 870, kValue, &P::AlternativeNames, "Alternative names",
+    text("lblAlternativeName", 3240, 870, kValue, &P::AlternativeNames, "Alternative names",
          "Alternative Name :-"),
-    text("lblFavorableColor", 0, 3240, 1245, kValue, &P::FavorableColor, "Favorable color",
+    text("lblFavorableColor", 3240, 1245, kValue, &P::FavorableColor, "Favorable color",
          "Favorable Color :-"),
-    text("lblNordicGod", 0, 3240, 1635, kValue, &P::NordicGod, "Nordic god", "Nordic God :-"),
+    text("lblNordicGod", 3240, 1635, kValue, &P::NordicGod, "Nordic god", "Nordic God :-"),
     // 60 twips taller than first drawn, down to the paragraph box: three lines of keywords fit.
-    text("lblKeywards", 0, 3240, 2040, kBoxed, &P::Keywords, "Keywords", "Key Wards :-", 3345, 600),
-    text("txtAboutYourRuneStone", 0, 240, 2640, kParagraph, &P::AboutYourRuneStone,
+    text("lblKeywards", 3240, 2040, kBoxed, &P::Keywords, "Keywords", "Key Wards :-", 3345, 600),
+    text("txtAboutYourRuneStone", 240, 2640, kParagraph, &P::AboutYourRuneStone,
          "About your rune stone", "About Your Rune Stone :-", 6495, 1290),
-    text("lblTarotCard", 0, 3240, 4320, kName, &P::TarotCard, "Corresponding tarot card",
+    text("lblTarotCard", 3240, 4320, kName, &P::TarotCard, "Corresponding tarot card",
          "Corresponding Tarot Card :-"),
-    text("lblAboutYourTarotCard", 0, 240, 4920, kBoxed, &P::AboutYourTarotCard,
+    text("lblAboutYourTarotCard", 240, 4920, kBoxed, &P::AboutYourTarotCard,
          "About your tarot card", "About Your Tarot Card :-", 6555, 1275),
-    picture("picStone", 0, 7080, 200, 1695, 2265, &P::StonePicture, ImageList::IMGStoneList,
+    picture("picStone", 7080, 200, 1695, 2265, &P::StonePicture, ImageList::IMGStoneList,
             &P::CorrespondingRuneStone, "Rune stone"),
-    picture("picTarotCard", 0, 6840, 2520, 2130, 3750, &P::TarotCardPicture,
-            ImageList::IMGTarotCard, &P::TarotCard, "Tarot card"),
-    // The favourable planet.
-    text("lblFavorablePlanet", 1, 3240, 1488, kValue, &P::FavorablePlanet, "Your favorable planet",
+    picture("picTarotCard", 6840, 2520, 2130, 3750, &P::TarotCardPicture, ImageList::IMGTarotCard,
+            &P::TarotCard, "Tarot card"),
+};
+
+inline constexpr ReadingCaption kPlanetCaptions[] = {
+    {"Label20", "Rune Stone Reading for Favorable Planet", 2040, 120, true},
+    {"Label7", "Stone Associated With Planet", 240, 420, false},
+    {"Label8", "God Associated With Planet", 240, 776, false},
+    {"Label9", "Color Associated With Planet", 240, 1132, false},
+    {"Label4", "Your Favorable Planet is", 240, 1488, false},
+    {"Label18", "Alternative Names", 240, 1845, false},
+    {"Label22", "Keywords", 240, 2175, false},
+    {"Label21", "Tarot Card Reading for Favorable Planet", 2160, 3960, true},
+    {"Label11", "Corresponding Tarot Card", 240, 4320, false},
+    // This heading alone opens a page when clicked; it keeps the look of its neighbours.
+    {"Label19", "About Your Tarot Card", 240, 4680, false, "co-brand"},
+};
+
+inline constexpr ReadingField kPlanetFields[] = {
+    text("lblFavorablePlanet", 3240, 1488, kValue, &P::FavorablePlanet, "Your favorable planet",
          "Your Favorable Planet is :-"),
-    text("lblGodWithPlanet", 1, 3240, 776, kValue, &P::GodWithPlanet, "God associated with planet",
+    text("lblGodWithPlanet", 3240, 776, kValue, &P::GodWithPlanet, "God associated with planet",
          "God Associated With Planet :-"),
-    text("lblColorWithPlanet", 1, 3240, 1132, kValue, &P::ColorWithPlanet,
+    text("lblColorWithPlanet", 3240, 1132, kValue, &P::ColorWithPlanet,
          "Color associated with planet", "Color Associated With Planet :-"),
-    text("lblStoneWithPlanet", 1, 3240, 420, kName, &P::StoneWithPlanet,
+    text("lblStoneWithPlanet", 3240, 420, kName, &P::StoneWithPlanet,
          "Stone associated with planet", "Stone Associated With Planet :-"),
-    text("lblAlternativeNameWithPlanet", 1, 3240, 1845, kValue, &P::AlternativeNamesWithPlanet,
+    text("lblAlternativeNameWithPlanet", 3240, 1845, kValue, &P::AlternativeNamesWithPlanet,
          "Alternative names of the planet's stone", "Alternative Names :-"),
-    text("lblKeywardsWithPlanet", 1, 3240, 2160, kBoxed, &P::KeywordsWithPlanet,
+    text("lblKeywardsWithPlanet", 3240, 2160, kBoxed, &P::KeywordsWithPlanet,
          "Keywords of the planet's stone", "Keywords :-", 3435, 420),
-    text("txtAboutYourRuneStoneWithPlanet", 1, 240, 2760, kParagraph,
-         &P::AboutYourRuneStoneWithPlanet, "About the planet's rune stone",
-         "About Your Rune Stone Associate With Planet :-", 6495, 1170),
-    text("lblTarotCardWithPlant", 1, 3240, 4320, kName, &P::TarotCardWithPlanet,
+    text("txtAboutYourRuneStoneWithPlanet", 240, 2760, kParagraph, &P::AboutYourRuneStoneWithPlanet,
+         "About the planet's rune stone", "About Your Rune Stone Associate With Planet :-", 6495,
+         1170),
+    text("lblTarotCardWithPlant", 3240, 4320, kName, &P::TarotCardWithPlanet,
          "Planet's corresponding tarot card", "Corresponding Tarot Card :-"),
-    text("lblAboutYourTarotCardWithPlanet", 1, 240, 4920, kBoxed, &P::AboutYourTarotCardWithPlanet,
+    text("lblAboutYourTarotCardWithPlanet", 240, 4920, kBoxed, &P::AboutYourTarotCardWithPlanet,
          "About the planet's tarot card", "About Your Tarot Card :-", 6555, 1275),
-    picture("picStonewithplanet", 1, 7080, 200, 1695, 2265, &P::StoneWithPlanetPicture,
+    picture("picStonewithplanet", 7080, 200, 1695, 2265, &P::StoneWithPlanetPicture,
             ImageList::IMGStoneListWithPlanet, &P::StoneWithPlanet, "Planet's rune stone"),
-    picture("picTarotCardWithPlanet", 1, 6840, 2520, 2130, 3750, &P::TarotCardWithPlanetPicture,
+    picture("picTarotCardWithPlanet", 6840, 2520, 2130, 3750, &P::TarotCardWithPlanetPicture,
             ImageList::IMGTarotCard, &P::TarotCardWithPlanet, "Planet's tarot card"),
-}};
+};
 
 } // namespace detail
 
-using detail::kReadingFields;
+// The reading window's tabs in order: the sun sign's, then the favourable planet's. A value
+// belongs to the tab it is listed under, so it cannot be put on a tab that does not exist.
+inline constexpr std::array<ReadingTab, kReadingTabCount> kReadingTabs{{
+    {"Orvalin Reading for Sun Sign", "Frame1", detail::kSunSignCaptions, detail::kSunSignFields},
+    {"Orvalin Reading for Favorable Planet", "Frame4", detail::kPlanetCaptions,
+     detail::kPlanetFields},
+}};
 
-// The place of a control in the table. Used in a constant expression, a name that is not in
-// the table does not compile.
-constexpr int fieldIndex(std::string_view control) {
+// Every value, tab by tab, which is the report's order. A value's place here is its index,
+// the one fieldIndex gives and the reading window keeps its controls by.
+inline constexpr std::array<ReadingField, kReadingFieldCount> kReadingFields = [] {
+    std::array<ReadingField, kReadingFieldCount> all{};
+    std::size_t next = 0;
+    for (const ReadingTab& tab : kReadingTabs) {
+        for (const ReadingField& field : tab.fields)
+            all.at(next++) = field; // one value too many does not compile
+    }
+    if (next != all.size())
+        throw "a value is missing from the tabs";
+    return all;
+}();
+
+// Where a tab's values start in kReadingFields.
+constexpr int firstFieldOf(int tab) {
+    int first = 0;
+    for (int t = 0; t < tab; ++t)
+        first += int(kReadingTabs.at(std::size_t(t)).fields.size());
+    return first;
+}
+
+// The place of a control in kReadingFields, always worked out while compiling: a name that is
+// not in the table does not compile.
+consteval int fieldIndex(std::string_view control) {
     for (int i = 0; i < kReadingFieldCount; ++i) {
         if (control == kReadingFields[std::size_t(i)].control)
             return i;

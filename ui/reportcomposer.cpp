@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QTextEdit>
 
+#include <utility>
+
 namespace orv {
 namespace {
 
@@ -108,18 +110,16 @@ void composeReport(QTextEdit* box, const ReportSources& sources) {
     appendPair(rtb, QStringLiteral("Date Of Birth :- "),
                sources.month + QLatin1Char('/') + sources.date + QLatin1Char('/') + sources.year);
     // Each tab of the reading is a section of the report, under the tab's own title.
-    const QString titles[] = {QStringLiteral("Orvalin Reading for Sun Sign"),
-                              QStringLiteral("Orvalin Reading for Favorable Planet")};
-    int section = -1;
     std::size_t pair = 0;
-    for (const ReadingField& field : kReadingFields) {
-        if (!field.reportLabel)
-            continue;
-        if (field.tab != section) {
-            section = field.tab;
-            appendTitle(rtb, titles[section]);
+    for (const ReadingTab& tab : kReadingTabs) {
+        bool titled = false;
+        for (const ReadingField& field : tab.fields) {
+            if (!field.reportLabel)
+                continue;
+            if (!std::exchange(titled, true))
+                appendTitle(rtb, QString::fromLatin1(tab.title));
+            appendPair(rtb, QString::fromLatin1(field.reportLabel), sources.values[pair++]);
         }
-        appendPair(rtb, QString::fromLatin1(field.reportLabel), sources.values[pair++]);
     }
     rtb.setSelText(signature + kLineBreak);
     edit.endEditBlock();
