@@ -157,15 +157,18 @@ TEST_F(ReadingWindow, ParagraphBoxesAreReadOnlyAndScroll) {
 // Generate fills the boxes before the window shows; a box that learnt its size only on showing
 // laid its paragraph out at a default width first and again at its own.
 TEST(ReadingWindowParagraphs, KnowTheirWidthBeforeTheWindowShows) {
-    frmDisplay hidden;
+    orv::WindowManager windows;
+    windows.prepareReadingWindow();
+    frmDisplay* hidden = readingBuiltAhead();
+    ASSERT_NE(hidden, nullptr);
     for (const char* name : {"txtAboutYourRuneStone", "txtAboutYourRuneStoneWithPlanet"}) {
-        auto* box = child<QPlainTextEdit>(&hidden, name);
+        auto* box = child<QPlainTextEdit>(hidden, name);
         ASSERT_NE(box, nullptr) << name;
         const int before = box->viewport()->width();
         EXPECT_GT(before, box->width() / 2) << name;
-        hidden.show();
+        hidden->show();
         EXPECT_EQ(box->viewport()->width(), before) << name;
-        hidden.hide();
+        hidden->hide();
     }
 }
 
@@ -194,9 +197,9 @@ TEST_F(ReadingWindow, ClosingItOtherThanByBackLeadsToTheExitScreen) {
     QPointer<frmDisplay> window = reading;
     reading->close();
     EXPECT_TRUE(exitScreenShown(fake));
-    EXPECT_EQ(windows.readingWindow(), nullptr);
     EXPECT_FALSE(!main.isNull() && main->isVisible()) << "the main window does not come back";
     flushDeletes();
+    EXPECT_EQ(windows.readingWindow(), nullptr);
     EXPECT_TRUE(window.isNull());
 }
 
