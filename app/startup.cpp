@@ -136,7 +136,7 @@ bool takeReading(const WindowManager& windows, const QString& path) {
         [&windows, main = QPointer<frmMain>(main), path] {
             if (!main)
                 return;
-            OpenHandedOverReading(main, path);
+            OpenHandedOverReading(windows, main, path);
             bringForward(windows);
         },
         Qt::QueuedConnection);

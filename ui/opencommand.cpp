@@ -65,8 +65,8 @@ std::optional<SavedReadingValues> readValues(frmMain* mainWindow, QWidget* over,
 }
 
 // The window the user has before them: the reading while one is shown, else the main window.
-QWidget* windowInSight(frmMain* mainWindow) {
-    QWidget* reading = windows().readingWindow();
+QWidget* windowInSight(const WindowManager& windows, frmMain* mainWindow) {
+    QWidget* reading = windows.readingWindow();
     return reading && reading->isVisible() ? reading : mainWindow;
 }
 
@@ -91,8 +91,8 @@ void OpenSavedReadingFile(frmMain* mainWindow, const QString& path) {
     mainWindow->cmdStavemancy_Click();
 }
 
-void OpenHandedOverReading(frmMain* mainWindow, const QString& path) {
-    QWidget* over = windowInSight(mainWindow);
+void OpenHandedOverReading(const WindowManager& windows, frmMain* mainWindow, const QString& path) {
+    QWidget* over = windowInSight(windows, mainWindow);
     const auto values = readValues(mainWindow, over, path);
     if (!values)
         return;

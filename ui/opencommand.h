@@ -5,6 +5,8 @@ class frmMain;
 
 namespace orv {
 
+class WindowManager;
+
 // The main window's Open command: asks for a saved reading, puts its values into the main
 // window's inputs and runs Generate.
 void OpenSavedReadingCommand(frmMain* mainWindow);
@@ -15,7 +17,7 @@ void OpenSavedReadingFile(frmMain* mainWindow, const QString& path);
 // A reading handed in from outside (a later start, the desktop) while the user may have another
 // on screen: it is checked as Generate checks typed values before anything changes, then either
 // replaces the inputs and the reading whole, or is refused with the message Generate would give
-// and leaves every window, input and report as they were.
-void OpenHandedOverReading(frmMain* mainWindow, const QString& path);
+// and leaves every window, input and report as they were. The windows are the manager's.
+void OpenHandedOverReading(const WindowManager& windows, frmMain* mainWindow, const QString& path);
 
 } // namespace orv
