@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
 
 namespace {
 
@@ -109,4 +111,23 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
         break;
     }
     QLabel::keyPressEvent(event);
+}
+
+// Drawn as a label that takes no focus draws its text. A label that takes the focus draws
+// through a whole text document instead, which made the offer and the home-page link the
+// dearest part of a window's first drawing, and asked for a second drawing straight after.
+void LinkLabel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    const Qt::LayoutDirection direction =
+        text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    int flags = int(QStyle::visualAlignment(direction, alignment()));
+    flags |= direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    const int inset = margin();
+    style()->drawItemText(&painter, contentsRect().adjusted(inset, inset, -inset, -inset), flags,
+                          option.palette, isEnabled(), text(), foregroundRole());
 }
