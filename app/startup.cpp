@@ -19,17 +19,13 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QScopeGuard>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <utility>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace orv {
 namespace {
@@ -87,16 +83,6 @@ std::optional<int> answerOnTerminal(int argc, char* argv[]) {
     setApplicationNames();
     std::fputs(answer().toLocal8Bit().constData(), stdout);
     return 0;
-}
-
-// One heap for every thread, grown a megabyte at a time. The font thread would otherwise open a
-// heap of its own, and a heap grown and given back a page at a time takes a fresh page fault
-// for each page it reuses; on a virtual machine those faults were a few milliseconds of start-up.
-void tuneAllocator() {
-#if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_TOP_PAD, 1 << 20);
-#endif
 }
 
 void bringOfferForward(frmMain* main) {
@@ -232,12 +218,12 @@ int runProgram(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
-    tuneAllocator();
-    StartupWarmup warmup;
+    std::future<void> fontConfiguration = readFontConfiguration();
     QApplication app(argc, argv);
-    warmup.applicationReady();
-    // Whatever way this function ends, the warm-up's toolkit calls end before the application.
-    const auto finishWarmup = qScopeGuard([&warmup] { warmup.finish(); });
+    // Declared after the application, so that however this function ends they are waited for
+    // before it goes.
+    std::future<void> fonts = prepareFonts(std::move(fontConfiguration));
+    std::future<void> imagePlugins;
     setApplicationNames();
     // Lets the desktop match the running program to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVALIN_APP_ID));
@@ -257,9 +243,14 @@ int runProgram(int argc, char* argv[]) {
 
     // Every window of the run is made by this manager, and goes with it.
     WindowManager windows;
+    const auto fontsReady = [&] {
+        fonts.wait();
+        // Not before: on two cores they would slow the fonts the window is waiting for.
+        imagePlugins = wakeImagePlugins();
+    };
     // A second copy has ended before the event loop, which it must then not enter.
-    const bool running = startProgram(windows, {QString(), line.readingPath,
-                                                [&warmup] { warmup.waitForFonts(); }}) != nullptr;
+    const bool running =
+        startProgram(windows, {QString(), line.readingPath, fontsReady}) != nullptr;
     const int code = running ? app.exec() : 0;
 
     // Windows still loaded (hidden ones included) go before the application object does.

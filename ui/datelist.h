@@ -2,9 +2,7 @@
 
 #include <QComboBox>
 
-// A drop-down list that makes its drop-down the first time it opens. A plain list makes it as
-// soon as its font, colours or style change, which start-up does to every date list, so
-// start-up would build three drop-downs nobody has opened yet.
+// A drop-down list that tells when its drop-down closes.
 class DateList final : public QComboBox {
     Q_OBJECT
 public:
@@ -18,14 +16,8 @@ signals:
     void dropDownHidden();
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* dropDown() const;
-
-    // Font, colour or style changes the drop-down has not been given yet.
-    bool fontOwed_ = false;
-    bool paletteOwed_ = false;
-    bool styleOwed_ = false;
 };

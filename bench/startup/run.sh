@@ -17,6 +17,7 @@
 # runs on a session bus of its own, as on a desktop.
 set -euo pipefail
 
+arguments=("$@")
 count=false
 generate=false
 other=
@@ -46,7 +47,7 @@ if [ -z "${ORVALIN_BENCH_BUS:-}" ]; then
     fi
     cmake --build "$build" --target kestra-orvalin bench_bare_window bench_firstpaint >/dev/null
     # A private session bus, as a desktop session has one.
-    ORVALIN_BENCH_BUS=1 exec dbus-run-session -- "$0" "$@"
+    ORVALIN_BENCH_BUS=1 exec dbus-run-session -- "$0" "${arguments[@]}"
 fi
 
 program=$build/app/kestra-orvalin

@@ -2,6 +2,7 @@
 #include "ui/windowstyle.h"
 
 #include <QFontDatabase>
+#include <QImageReader>
 
 #include <gtest/gtest.h>
 
@@ -18,25 +19,19 @@ template <typename Body> void finishesInTime(Body body) {
     done.get();
 }
 
-TEST(StartupWarmup, EndsWhenTheApplicationNeverCame) {
-    // A start that stops before the application object exists (a bad command line, no
-    // display) must still be able to end.
-    finishesInTime([] {
-        orv::StartupWarmup warmup;
-        warmup.finish();
-        warmup.waitForFonts();
-    });
+TEST(StartupWarmup, ReadsTheFontConfigurationWithoutTheToolkit) {
+    finishesInTime([] { orv::readFontConfiguration().get(); });
 }
 
 TEST(StartupWarmup, LeavesTheFontsReadyForTheMainThread) {
-    finishesInTime([] {
-        orv::StartupWarmup warmup;
-        warmup.applicationReady();
-        warmup.waitForFonts();
-        warmup.finish();
-    });
+    finishesInTime([] { orv::prepareFonts(orv::readFontConfiguration()).get(); });
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
     EXPECT_TRUE(QFontDatabase::hasFamily(orv::style::verdanaFamily()));
+}
+
+TEST(StartupWarmup, WakesTheImagePlugins) {
+    finishesInTime([] { orv::wakeImagePlugins().get(); });
+    EXPECT_TRUE(QImageReader::supportedImageFormats().contains("png"));
 }
 
 } // namespace

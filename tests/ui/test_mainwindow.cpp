@@ -133,12 +133,9 @@ TEST_F(MainWindow, ListsOpenOnTheFirstDayMonthAndYear) {
     EXPECT_TRUE(txtName()->text().isEmpty());
 }
 
-// Start-up leaves the drop-downs unmade; each still opens in its list's bold face and light
-// green, whether it is first made by opening it or by typing into the closed list.
-TEST_F(MainWindow, ListsDropDownInTheirOwnFaceAndColoursThoughMadeOnlyWhenUsed) {
-    for (const char* name : {"cmbDate", "cmbMonth", "cmbYear"})
-        EXPECT_EQ(list(name)->findChild<QAbstractItemView*>(), nullptr) << name;
-
+// Each list drops down in its own bold face and light green, whether it is opened straight
+// away or typed into first.
+TEST_F(MainWindow, ListsDropDownInTheirOwnFaceAndColours) {
     const struct {
         const char* name;
         bool typeFirst;
@@ -158,6 +155,19 @@ TEST_F(MainWindow, ListsDropDownInTheirOwnFaceAndColoursThoughMadeOnlyWhenUsed) 
         EXPECT_EQ(view->palette().color(QPalette::Text), box->palette().color(QPalette::Text))
             << c.name;
         box->hidePopup();
+    }
+}
+
+// A list given a larger face asks for the room its entries then need.
+TEST_F(MainWindow, ListsAskForMoreRoomInALargerFace) {
+    for (const char* name : {"cmbDate", "cmbMonth", "cmbYear"}) {
+        QComboBox* box = list(name);
+        const QSize before = box->sizeHint();
+        QFont larger = box->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        box->setFont(larger);
+        EXPECT_GT(box->sizeHint().width(), before.width()) << name;
+        EXPECT_GT(box->sizeHint().height(), before.height()) << name;
     }
 }
 
