@@ -6,8 +6,14 @@ namespace orv::style {
 
 // Marks `target` while it has the keyboard focus with a ring just inside its edge, one black
 // and one white line, so it shows on any palette and on any picture. For controls whose style
-// draws no focus mark of its own (pictures, read-only text, link labels); on a tab strip the
-// ring goes round the current tab.
+// draws no focus mark of its own (pictures, read-only text, buttons); on a tab strip the ring
+// goes round the current tab.
 void markFocus(QWidget* target);
+
+// Marks a label while it has the keyboard focus by filling it with its text colour and drawing
+// the text in black or white on that. For link labels sized to their text, where a ring inside
+// them would be drawn over the first and last letters; the fill stands out on whatever lies
+// around the label, since the text colour does.
+void markFocusByFilling(QWidget* target);
 
 } // namespace orv::style

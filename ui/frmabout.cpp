@@ -3,6 +3,7 @@
 #include "engine/imagecatalog.h"
 #include "platform/modhelp.h"
 #include "platform/platform.h"
+#include "ui/accessibles.h"
 #include "ui/controls.h"
 #include "ui/keyboard.h"
 #include "ui/linklabel.h"
@@ -36,6 +37,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     s::setBackground(picIcon, QApplication::palette().color(QPalette::Base));
     picIcon->setGeometry(twipRect(120, 120, 510, 510));
     picIcon->setAccessibleName(QStringLiteral("Program icon"));
+    picIcon->setAccessibleDescription(orv::accessibility::programIconDescription());
     // The pixmap is drawn for this screen's density; the box sizes itself to its 32 x 32.
     if (const QPixmap icon = programIcon().pixmap(QSize(32, 32), devicePixelRatioF());
         !icon.isNull())

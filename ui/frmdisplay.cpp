@@ -17,6 +17,13 @@ QString spoken(const orv::ReadingField& field, const QString& value) {
     return QString::fromLatin1(field.spokenAs) + QStringLiteral(": ") + value;
 }
 
+// What a picture shows, its kind and name: "A picture of the rune stone Fehu".
+QString pictureDescription(const orv::ReadingField& field, const QString& name) {
+    const QString kind = field.list == orv::ImageList::IMGTarotCard ? QStringLiteral("tarot card")
+                                                                    : QStringLiteral("rune stone");
+    return QStringLiteral("A picture of the %1 %2").arg(kind, name);
+}
+
 } // namespace
 
 frmDisplay::frmDisplay(orv::WindowManager& windows) : windows_(windows) {
@@ -63,6 +70,7 @@ void frmDisplay::showProfile(const orv::SignProfile& profile) {
                     orv::picture(field.list, profile.*field.picture, devicePixelRatioF())) {
                 control.picture->setPicture(*image);
                 control.picture->setAccessibleName(spoken(field, text));
+                control.picture->setAccessibleDescription(pictureDescription(field, text));
             }
         }
     }

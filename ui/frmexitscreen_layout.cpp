@@ -2,6 +2,7 @@
 #include "ui/frmexitscreen.h"
 
 #include "platform/modhelp.h"
+#include "ui/accessibles.h"
 #include "ui/controls.h"
 #include "ui/focusring.h"
 #include "ui/keyboard.h"
@@ -53,11 +54,12 @@ QLineEdit* flatField(const char* name, const QString& placeholder, QRect geometr
     field->setObjectName(QLatin1String(name));
     field->setGeometry(geometry);
     field->setFont(orv::style::verdana(8.25));
-    // Black on white on any desktop; the focus thickens the border to navy.
+    // Black on white on any desktop. The focus thickens the border in the yellow of the navy
+    // panel's own link, which stands out on navy where a navy border would vanish.
     field->setStyleSheet(QStringLiteral(
         "QLineEdit { border: 1px solid black; background: white; color: black;"
         " selection-background-color: #000080; selection-color: white; padding: 0px 2px; }"
-        " QLineEdit:focus { border: 2px solid #000080; padding: 0px 1px; }"));
+        " QLineEdit:focus { border: 2px solid #ffff00; padding: 0px 1px; }"));
     return field;
 }
 
@@ -67,6 +69,7 @@ frmExitScreen::frmExitScreen() {
     using orv::twipRect;
     setObjectName(QStringLiteral("frmExitScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
+    orv::accessibility::install();
     orv::style::makeFixedWindow(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFixedSize(orv::twips(11115), orv::twips(4725));
@@ -80,6 +83,7 @@ frmExitScreen::frmExitScreen() {
     picExitScreenIcon_->setFocusPolicy(Qt::TabFocus);
     orv::style::markFocus(picExitScreenIcon_);
     picExitScreenIcon_->setAccessibleName(QStringLiteral("Program icon"));
+    picExitScreenIcon_->setAccessibleDescription(orv::accessibility::programIconDescription());
 
     lblExitScreenCaption_ = new QLabel(this);
     lblExitScreenCaption_->setObjectName(QStringLiteral("lblExitScreenCaption"));
@@ -163,9 +167,11 @@ void frmExitScreen::buildReferFrame() {
                                                .face = QColor()});
     connect(cmdSubmit_, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
 
-    // The message box lies below the frame's edge: never seen, yet reached with Tab.
+    // The message box lies below the frame's edge, never seen, so the keyboard does not stop
+    // on it either: the focus would vanish from sight. Its text still goes with a referral.
     txtMessage_ = new QPlainTextEdit(frame);
     txtMessage_->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage_->setFocusPolicy(Qt::NoFocus);
     txtMessage_->setGeometry(twipRect(4800, 3600, 1815, 495));
     txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage_->setTabChangesFocus(true);

@@ -5,6 +5,7 @@
 #include "engine/signprofile.h"
 #include "engine/sunsign.h"
 #include "platform/platform.h"
+#include "ui/accessibles.h"
 #include "ui/linklabel.h"
 #include "ui/opencommand.h"
 #include "ui/twips.h"
@@ -47,6 +48,7 @@ private:
 frmMain::frmMain(orv::WindowManager& windows) : windows_(windows) {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
+    orv::accessibility::install();
     orv::style::makeFixedWindow(this);
     setFont(orv::style::verdana(8.25));
     buildLayout();

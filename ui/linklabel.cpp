@@ -75,7 +75,7 @@ LinkLabel::LinkLabel(const QString& text, qreal points, QWidget* parent) : QLabe
     setText(text);
     setFont(orv::style::verdana(points, true, true));
     setCursor(Qt::PointingHandCursor);
-    orv::style::markFocus(this);
+    orv::style::markFocusByFilling(this);
     // Reached with Tab only: a click follows the link without moving the focus.
     setFocusPolicy(Qt::TabFocus);
 }

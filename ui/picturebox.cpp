@@ -1,11 +1,13 @@
 #include "ui/picturebox.h"
 
+#include "ui/accessibles.h"
 #include "ui/focusring.h"
 #include "ui/windowstyle.h"
 
 #include <QPixmap>
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    orv::accessibility::install();
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

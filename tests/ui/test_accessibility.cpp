@@ -9,6 +9,7 @@
 #include "ui/linklabel.h"
 #include "ui/picturebox.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
@@ -48,13 +49,8 @@ struct Found {
     QAccessible::Role role;
 };
 
-// What a screen reader calls a control: its name, or for a list, whose name on some desktops
-// is the entry it shows, the name of the caption that labels it.
+// What a screen reader calls a control.
 QString spokenName(QAccessibleInterface* node) {
-    if (node->role() == QAccessible::ComboBox) {
-        const auto labels = node->relations(QAccessible::Label);
-        return labels.isEmpty() ? QString() : labels.constFirst().first->text(QAccessible::Name);
-    }
     return node->text(QAccessible::Name);
 }
 
@@ -259,6 +255,97 @@ TEST_F(Accessibility, OnlyTheOfferInSightIsReachedOrAnnounced) {
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(front)->state().invisible);
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(behind)->state().invisible);
     }
+}
+
+TEST_F(Accessibility, DateListsAreNamedForWhatTheyAskWithTheEntryAsTheirValue) {
+    const struct {
+        const char* list;
+        const char* name;
+        int index;
+        const char* entry;
+    } cases[] = {{"cmbDate", "Day of birth", 30, "31"},
+                 {"cmbMonth", "Month of birth", 7, "August"},
+                 {"cmbYear", "Year of birth", 80, "1980"}};
+    for (const auto& c : cases) {
+        QComboBox* combo = list(c.list);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(combo);
+        ASSERT_NE(node, nullptr) << c.list;
+        EXPECT_EQ(node->role(), QAccessible::ComboBox) << c.list;
+        EXPECT_EQ(node->text(QAccessible::Name), QString::fromLatin1(c.name)) << c.list;
+        EXPECT_EQ(node->text(QAccessible::Value), combo->currentText()) << c.list;
+        combo->setCurrentIndex(c.index);
+        EXPECT_EQ(node->text(QAccessible::Name), QString::fromLatin1(c.name)) << c.list;
+        EXPECT_EQ(node->text(QAccessible::Value), QString::fromLatin1(c.entry)) << c.list;
+        // The screen reader can open the list, and then finds its entries inside it.
+        ASSERT_NE(node->actionInterface(), nullptr) << c.list;
+        node->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        EXPECT_TRUE(combo->view()->isVisible()) << c.list;
+        ASSERT_EQ(node->childCount(), 1) << c.list;
+        EXPECT_EQ(node->child(0)->object(), combo->view()) << c.list;
+        EXPECT_EQ(node->indexOfChild(node->child(0)), 0) << c.list;
+        combo->hidePopup();
+    }
+}
+
+TEST_F(Accessibility, TheExitScreenIsAnnouncedAsAWindow) {
+    windows.showExitScreen();
+    QWidget* exitScreen = windows.exitScreen();
+    ASSERT_NE(exitScreen, nullptr);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(exitScreen);
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(node->role() == QAccessible::Window || node->role() == QAccessible::Dialog)
+        << "role " << int(node->role());
+    EXPECT_EQ(node->text(QAccessible::Name), exitScreen->windowTitle());
+}
+
+// A picture told by what it shows, through its description and its image, whose size and place
+// are the picture's own.
+void expectDescribed(QLabel* label, const QString& description) {
+    ASSERT_NE(label, nullptr);
+    const std::string where = label->objectName().toStdString();
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(node, nullptr) << where;
+    EXPECT_EQ(node->role(), QAccessible::Graphic) << where;
+    EXPECT_FALSE(node->text(QAccessible::Name).isEmpty()) << where;
+    EXPECT_EQ(node->text(QAccessible::Description), description) << where;
+    QAccessibleImageInterface* image = node->imageInterface();
+    ASSERT_NE(image, nullptr) << where;
+    EXPECT_EQ(image->imageDescription(), description) << where;
+    EXPECT_EQ(image->imageSize(), label->pixmap().deviceIndependentSize().toSize()) << where;
+    EXPECT_TRUE(QRect(label->mapToGlobal(QPoint()), label->size())
+                    .contains(QRect(image->imagePosition(), image->imageSize())))
+        << where;
+}
+
+TEST_F(Accessibility, EveryPictureDescribesWhatItShows) {
+    enter("ada", 10, 12, 1815); // Sagittarius
+    frmDisplay* reading = generate();
+    ASSERT_NE(reading, nullptr);
+    const struct {
+        const char* picture;
+        const char* nameField;
+        const char* kind;
+    } pictures[] = {{"picStone", "lblCorrespondingRuneStone", "rune stone"},
+                    {"picTarotCard", "lblTarotCard", "tarot card"},
+                    {"picStonewithplanet", "lblStoneWithPlanet", "rune stone"},
+                    {"picTarotCardWithPlanet", "lblTarotCardWithPlant", "tarot card"}};
+    for (const auto& p : pictures) {
+        const QString shown = child<QLabel>(reading, p.nameField)->text();
+        ASSERT_FALSE(shown.isEmpty()) << p.nameField;
+        expectDescribed(
+            child<QLabel>(reading, p.picture),
+            QStringLiteral("A picture of the %1 %2").arg(QString::fromLatin1(p.kind), shown));
+    }
+    const QString icon =
+        QStringLiteral("The program's icon: a rune stone in front of a tarot card");
+    whileModal([&] { reading->mnuAbout_Click(); },
+               [&](QWidget* about) {
+                   expectDescribed(child<QLabel>(about, "picIcon"), icon);
+                   about->close();
+               });
+    windows.showExitScreen();
+    ASSERT_NE(windows.exitScreen(), nullptr);
+    expectDescribed(child<QLabel>(windows.exitScreen(), "picExitScreenIcon"), icon);
 }
 
 } // namespace

@@ -256,8 +256,10 @@ TEST_F(ExitScreenTest, ASpaceIsRefusedInBothEmailFields) {
 TEST_F(ExitScreenTest, TabbingClearsAndRestoresPlaceholdersInTheKeyboardOrder) {
     activate();
     EXPECT_EQ(QApplication::focusWidget(), control("cmdClose"));
-    const char* order[] = {"Check1",   "picExitScreenIcon", "txtName",       "cmdSubmit",
-                           "txtEmail", "txtFriendEmail",    "txtFriendName", "txtMessage"};
+    // The unseen message field is left out: the focus would vanish from sight there.
+    const char* order[] = {"Check1",        "picExitScreenIcon", "txtName",
+                           "cmdSubmit",     "txtEmail",          "txtFriendEmail",
+                           "txtFriendName", "lblGoToHome",       "cmdClose"};
     for (const char* name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), control(name)) << name;
@@ -275,7 +277,7 @@ TEST_F(ExitScreenTest, TabbingClearsAndRestoresPlaceholdersInTheKeyboardOrder) {
             EXPECT_EQ(field("txtEmail")->text(), QStringLiteral("ann@example.org"));
         }
     }
-    // The unseen message is not exactly its placeholder, so focus leaves it as it was.
+    EXPECT_EQ(message()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(message()->toPlainText(), QStringLiteral("Your Message\n"));
     EXPECT_EQ(field("txtFriendName")->text(), QStringLiteral("Friend's Name"));
 }

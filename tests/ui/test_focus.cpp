@@ -9,8 +9,12 @@
 #include "ui/frmabout.h"
 #include "ui/frmexitscreen.h"
 #include "ui/frmsave.h"
+#include "ui/linklabel.h"
 
+#include <QLabel>
 #include <QTabWidget>
+
+#include <vector>
 
 using namespace uitest;
 
@@ -58,6 +62,57 @@ void expectVisibleFocus(QWidget* window, const std::string& where) {
     EXPECT_GT(checked, 0) << where;
 }
 
+// How much the text of `label` changes each of its pixels, as a contrast, with or without the
+// focus on it; row by row.
+std::vector<double> textChange(QWidget* window, QLabel* label, bool focus) {
+    if (focus)
+        label->setFocus(Qt::TabFocusReason);
+    else
+        label->clearFocus();
+    QCoreApplication::processEvents();
+    const QRect area(label->mapTo(window, QPoint()), label->size());
+    const QImage with = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    const QString text = label->text();
+    label->setText(QString());
+    QCoreApplication::processEvents();
+    const QImage without = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    label->setText(text);
+    std::vector<double> change;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            change.push_back(contrast(with.pixel(x, y), without.pixel(x, y)));
+    return change;
+}
+
+// No focus mark is drawn over a link's text: where its letters show plainly, they still show
+// with the focus on it.
+void expectFocusLeavesLinksWhole(QWidget* window, const std::string& where) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << where;
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    for (LinkLabel* link : window->findChildren<LinkLabel*>()) {
+        if (!(link->focusPolicy() & Qt::TabFocus) || !link->isVisibleTo(window) ||
+            link->visibleRegion().isEmpty())
+            continue;
+        const std::vector<double> plain = textChange(window, link, false);
+        const std::vector<double> focused = textChange(window, link, true);
+        link->clearFocus();
+        ASSERT_EQ(plain.size(), focused.size());
+        int letters = 0;
+        int lost = 0;
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            if (plain[i] < 2.0)
+                continue;
+            ++letters;
+            lost += focused[i] < 1.2 ? 1 : 0;
+        }
+        const std::string name = where + " " + link->objectName().toStdString();
+        EXPECT_GT(letters, 20) << name;
+        EXPECT_LE(lost, letters / 100)
+            << name << ": the focus hides " << lost << " of " << letters << " pixels of its text";
+    }
+}
+
 class Focus : public MainWindowTest {
 protected:
     void TearDown() override {
@@ -79,28 +134,76 @@ TEST_F(Focus, EveryControlShowsItOnEveryPalette) {
         main = windows.createMainWindow();
         main->show();
         expectVisibleFocus(main, std::string(p.name) + " main");
+        expectFocusLeavesLinksWhole(main, std::string(p.name) + " main");
         enter("ann", 5, 4, 1980);
         frmDisplay* reading = generate();
         ASSERT_NE(reading, nullptr);
         auto* tabs = child<QTabWidget>(reading, "SSTab1");
         for (int tab = 0; tab < 2; ++tab) {
             tabs->setCurrentIndex(tab);
-            expectVisibleFocus(reading,
-                               std::string(p.name) + " reading tab " + std::to_string(tab));
+            const std::string where = std::string(p.name) + " reading tab " + std::to_string(tab);
+            expectVisibleFocus(reading, where);
+            expectFocusLeavesLinksWhole(reading, where);
         }
         {
             frmAbout about(reading);
             about.show();
             expectVisibleFocus(&about, std::string(p.name) + " about");
+            expectFocusLeavesLinksWhole(&about, std::string(p.name) + " about");
         }
         {
             frmSave report(windows, reading);
             report.show();
             expectVisibleFocus(&report, std::string(p.name) + " report");
+            expectFocusLeavesLinksWhole(&report, std::string(p.name) + " report");
         }
         windows.showExitScreen();
-        if (QWidget* exitScreen = windows.exitScreen())
+        if (QWidget* exitScreen = windows.exitScreen()) {
             expectVisibleFocus(exitScreen, std::string(p.name) + " exit screen");
+            expectFocusLeavesLinksWhole(exitScreen, std::string(p.name) + " exit screen");
+        }
+    }
+}
+
+// The refer-a-friend fields lie flush on a navy panel: their focus border must stand out from
+// the navy, not merge with it, on every palette.
+TEST_F(Focus, AFocusedFieldOnTheNavyPanelStandsOutFromIt) {
+    const QColor navy(0, 0, 128);
+    for (const QPalette& palette : {standardPalette(), darkPalette(), highContrastPalette()}) {
+        QApplication::setPalette(palette);
+        closeAllWindows();
+        windows.showExitScreen();
+        QWidget* exitScreen = windows.exitScreen();
+        ASSERT_NE(exitScreen, nullptr);
+        exitScreen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(exitScreen));
+        exitScreen->setAttribute(Qt::WA_KeyboardFocusChange);
+        for (const char* name : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"}) {
+            QWidget* field = child(exitScreen, name);
+            const QRect area(field->mapTo(exitScreen, QPoint()), field->size());
+            field->clearFocus();
+            QCoreApplication::processEvents();
+            const QImage plain =
+                exitScreen->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+            field->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            const QImage focused =
+                exitScreen->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+            // The outermost pixel all round, where the field meets the panel.
+            int standsOut = 0;
+            int edge = 0;
+            for (int y = 0; y < focused.height(); ++y) {
+                for (int x = 0; x < focused.width(); ++x) {
+                    if (x != 0 && y != 0 && x != focused.width() - 1 && y != focused.height() - 1)
+                        continue;
+                    ++edge;
+                    if (contrast(focused.pixel(x, y), navy.rgb()) >= 3.0 &&
+                        contrast(focused.pixel(x, y), plain.pixel(x, y)) >= 3.0)
+                        ++standsOut;
+                }
+            }
+            EXPECT_GE(standsOut, edge * 3 / 4) << name;
+        }
     }
 }
 
