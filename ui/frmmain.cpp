@@ -43,6 +43,12 @@ private:
     bool justClosed_ = false;
 };
 
+// Enter on its own, from either key.
+bool isGenerateKey(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 } // namespace
 
 frmMain::frmMain(orv::WindowManager& windows) : windows_(windows) {
@@ -71,8 +77,10 @@ frmMain::frmMain(orv::WindowManager& windows) : windows_(windows) {
         if (!lists->justClosed())
             cmdStavemancy_->click();
     });
-    for (DateList* list : {cmbDate_, cmbMonth_, cmbYear_})
+    for (DateList* list : {cmbDate_, cmbMonth_, cmbYear_}) {
         lists->watch(list);
+        list->installEventFilter(this);
+    }
 
     Form_Load();
     txtName_->setFocus();
@@ -203,6 +211,18 @@ bool frmMain::filterTyped(const QString& text, QString& accepted) {
 // input method (accents, compose keys). Keys that type nothing (arrows, Home, Delete) and the
 // keys the window handles itself (Tab, Escape) are left alone.
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the name field or on a closed date list runs Generate here, before the control
+    // or a frame round it can take the key: under GTK's platform theme a list opens on Enter
+    // and the details frame swallows it, as both do with Space elsewhere.
+    if (event->type() == QEvent::KeyPress && isGenerateKey(static_cast<QKeyEvent*>(event))) {
+        const auto* list = qobject_cast<DateList*>(watched);
+        const bool input = watched == txtName_ || watched == cmbDate_ || watched == cmbMonth_ ||
+                           watched == cmbYear_;
+        if (input && !(list && list->isDroppedDown())) {
+            cmdStavemancy_->click();
+            return true;
+        }
+    }
     if (watched != txtName_)
         return QMainWindow::eventFilter(watched, event);
     QString accepted;
