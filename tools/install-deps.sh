@@ -9,6 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     poppler-utils
+    # The window tests: Qt styles, GTK's platform theme, an X server and real key events.
+    adwaita-qt6 qt6-gtk-platformtheme xvfb xauth xdotool
     clang-format clang-tidy
     appstream desktop-file-utils shared-mime-info
     "$@"

@@ -58,6 +58,8 @@ QPushButton* button(QWidget* parent, const Button& wanted) {
     result->setFont(wanted.font);
     if (wanted.face.isValid())
         style::setFace(result, wanted.face);
+    else
+        style::useDesktopFace(result);
     result->setGeometry(wanted.box);
     // The style's own mark is faint on some faces and looks the same as the default button's.
     style::markFocus(result);

@@ -40,6 +40,7 @@ QPlainTextEdit* paragraphBox(QWidget* tab, const ReadingField& field) {
     palette.setColor(QPalette::Text, s::kDarkGreen);
     palette.setColor(QPalette::WindowText, s::kDarkGreen);
     edit->setPalette(palette);
+    s::useOwnStyle(edit);
     edit->setGeometry(twipRect(field.left, field.top, field.width, field.height));
     // A hidden box and its text area hear of their sizes only when shown, so Generate laid the
     // paragraph out at the area's default width and then twice more at its own. They hear of
@@ -125,6 +126,8 @@ void frmDisplay::buildLayout() {
     sheet.setColor(QPalette::WindowText, s::kBlack);
     sheet.setColor(QPalette::ButtonText, s::kBlack);
     SSTab1_->setPalette(sheet);
+    s::useOwnStyle(SSTab1_);
+    s::useOwnStyle(SSTab1_->tabBar());
     for (int tab = 0; tab < kReadingTabCount; ++tab)
         SSTab1_->addTab(buildTab(tab), QString::fromLatin1(kReadingTabs[std::size_t(tab)].title));
 

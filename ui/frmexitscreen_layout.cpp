@@ -116,6 +116,7 @@ frmExitScreen::frmExitScreen() {
         palette.setColor(QPalette::Text, Qt::black);
         palette.setColor(QPalette::Highlight, orv::style::kNavy);
         Check1_->setPalette(palette);
+        orv::style::useOwnStyle(Check1_);
     }
     connect(Check1_, &QCheckBox::clicked, this, &frmExitScreen::Check1_Click);
 

@@ -36,6 +36,7 @@ void styleInput(QWidget* input, const char* name, QRect geometry) {
     palette.setColor(QPalette::Highlight, s::kNavy);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     input->setPalette(palette);
+    s::useOwnStyle(input);
     input->setGeometry(geometry);
 }
 
@@ -80,6 +81,7 @@ void frmMain::buildLayout() {
     frame3->setFont(s::verdana(8.25, true));
     s::setBackground(frame3, s::kLightOrange);
     s::setForeground(frame3, s::kBlack);
+    s::useOwnStyle(frame3);
     frame3->setGeometry(twipRect(1800, 840, 5415, 1455));
 
     // The captions of the details frame: black, bold for the two rows, underlined above the lists.

@@ -80,6 +80,7 @@ void frmSave::buildControls() {
     page.setColor(QPalette::Highlight, s::kNavy);
     page.setColor(QPalette::HighlightedText, Qt::white);
     RTB->setPalette(page);
+    s::useOwnStyle(RTB);
     s::markFocus(RTB);
 
     QFont sansSerif = s::verdana(8.25, true);

@@ -8,7 +8,13 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv::style {
@@ -48,12 +54,31 @@ void setBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
+void useOwnStyle(QWidget* control) {
+    // Fusion draws every part from the palette. One for the program, kept until it ends.
+    static QStyle* const own = [] {
+        QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+        style->setParent(qApp);
+        return style;
+    }();
+    control->setStyle(own);
+}
+
 void setFace(QWidget* button, const QColor& face) {
+    useOwnStyle(button);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, face);
     palette.setColor(QPalette::ButtonText, kBlack);
     palette.setColor(QPalette::Highlight, kNavy);
     palette.setColor(QPalette::HighlightedText, Qt::white);
+    button->setPalette(palette);
+}
+
+void useDesktopFace(QWidget* button) {
+    useOwnStyle(button);
+    QPalette palette = button->palette();
+    for (const auto role : {QPalette::Button, QPalette::ButtonText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     button->setPalette(palette);
 }
 
@@ -84,6 +109,66 @@ void fixClientSize(QMainWindow* window, QSize client) {
     window->setFixedSize(client.width(), client.height() + menuHeight);
 }
 
+namespace {
+
+// The room the window system's frame takes round a window: known once it has framed it, else a
+// title bar above, as most desktops draw it.
+QMargins frameAllowance(QWidget* window) {
+    if (const QWindow* handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return {};
+    return {0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), 0, 0};
+}
+
+// Moves the content of `window` into a scroll area and makes the window no larger than `room`.
+void scrollContent(QWidget* window, QSize room) {
+    auto* scroll = new QScrollArea(window);
+    scroll->setObjectName(QStringLiteral("qt_screen_fit"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    QSize content;
+    int menuHeight = 0;
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        QWidget* client = main->centralWidget();
+        content = client->size();
+        menuHeight = window->height() - content.height();
+        // Moved within the same window, the controls keep their keyboard order.
+        scroll->setWidget(client);
+        main->setCentralWidget(scroll);
+    } else {
+        content = window->size();
+        auto* client = new QWidget;
+        client->setObjectName(window->objectName() + QStringLiteral("Client"));
+        client->setPalette(window->palette());
+        client->setAutoFillBackground(window->autoFillBackground());
+        client->setFixedSize(content);
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(scroll);
+        scroll->setWidget(client);
+        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child == scroll || child->isWindow())
+                continue;
+            const QRect place = child->geometry();
+            const bool hidden = child->isHidden();
+            child->setParent(client);
+            child->setGeometry(place);
+            child->setHidden(hidden);
+        }
+    }
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    QSize wanted(content.width(), content.height() + menuHeight);
+    if (wanted.height() > room.height())
+        wanted.rwidth() += bar;
+    if (wanted.width() > room.width())
+        wanted.rheight() += bar;
+    window->setMinimumSize(0, 0);
+    window->setFixedSize(wanted.boundedTo(room));
+}
+
+} // namespace
+
 void centreOnScreen(QWidget* window) {
     QScreen* screen = window->screen();
     if (!screen)
@@ -91,8 +176,16 @@ void centreOnScreen(QWidget* window) {
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize size = window->frameGeometry().size().expandedTo(window->size());
-    window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    const QMargins frame = frameAllowance(window);
+    const QSize room = area.size().shrunkBy(frame);
+    if (window->width() > room.width() || window->height() > room.height())
+        scrollContent(window, room);
+    const QSize outer = window->size().grownBy(frame);
+    QPoint corner = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    // Never past the area's top or left edge: the title bar and menu stay in reach.
+    corner.setX(std::max(corner.x(), area.left()));
+    corner.setY(std::max(corner.y(), area.top()));
+    window->move(corner);
 }
 
 } // namespace orv::style

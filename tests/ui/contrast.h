@@ -5,9 +5,15 @@
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace uitest {
 
@@ -27,10 +33,16 @@ inline double contrast(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The palette the tests start with: the default look.
+// The palette the tests start with: the default look, or the desktop's under a platform theme.
 inline const QPalette& standardPalette() {
     static const QPalette palette = QApplication::palette();
     return palette;
+}
+
+// The style the tests start with, by name.
+inline const QString& startingStyle() {
+    static const QString name = QApplication::style()->name();
+    return name;
 }
 
 inline QPalette darkPalette() {
@@ -69,6 +81,55 @@ inline QPalette highContrastPalette() {
     p.setColor(QPalette::Link, Qt::yellow);
     p.setColor(QPalette::PlaceholderText, QColor(192, 192, 192));
     return p;
+}
+
+// A look the windows are tried under: a Qt style with a palette.
+struct Look {
+    std::string name;
+    QString style;
+    QPalette palette;
+};
+
+// Puts a look on the whole application, as the desktop or QT_STYLE_OVERRIDE would.
+inline void applyLook(const Look& look) {
+    QApplication::setStyle(look.style);
+    QApplication::setPalette(look.palette);
+}
+
+// The default look every other is held against: Fusion with its own palette.
+inline Look defaultLook() {
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    Look look{"default", QStringLiteral("Fusion"), fusion->standardPalette()};
+    delete fusion;
+    return look;
+}
+
+// Qt styles users run the program under: Qt's own, and the Adwaita family from adwaita-qt6
+// (QT_STYLE_OVERRIDE=Adwaita-Dark is a common way to dark Qt programs on GNOME). Each comes
+// with the palette it brings.
+inline const char* const kStyles[] = {"Fusion",
+                                      "Windows",
+                                      "Adwaita",
+                                      "Adwaita-Dark",
+                                      "Adwaita-HighContrast",
+                                      "Adwaita-HighContrastInverse"};
+
+// Every look to try besides the default: the desktop the test was started under (a platform
+// theme's palette and style), dark and high-contrast palettes, and every style above.
+inline std::vector<Look> otherLooks() {
+    std::vector<Look> looks{{"desktop", startingStyle(), standardPalette()},
+                            {"dark", QStringLiteral("Fusion"), darkPalette()},
+                            {"high contrast", QStringLiteral("Fusion"), highContrastPalette()}};
+    for (const char* name : kStyles) {
+        QStyle* style = QStyleFactory::create(QString::fromLatin1(name));
+        if (!style) {
+            ADD_FAILURE() << "the style " << name << " is not installed (adwaita-qt6)";
+            continue;
+        }
+        looks.push_back({name, QString::fromLatin1(name), style->standardPalette()});
+        delete style;
+    }
+    return looks;
 }
 
 } // namespace uitest

@@ -1,6 +1,7 @@
-// Every window under the default look, a dark desktop palette and a high-contrast one: each
-// control's text is measured on screen against what lies behind it, and no palette may make
-// it less readable than the default look does (or, where that is higher, than 4.5:1).
+// Every window under the default look, the desktop's, a dark palette, a high-contrast one and
+// every Qt style users run it under: each control's text is measured on screen against what
+// lies behind it, and no look may make it less readable than the default look does (or, where
+// that is higher, than 4.5:1).
 
 #include "uitestutil.h"
 
@@ -125,7 +126,7 @@ class Contrast : public MainWindowTest {
 protected:
     void TearDown() override {
         MainWindowTest::TearDown();
-        QApplication::setPalette(standardPalette());
+        applyLook({"desktop", startingStyle(), standardPalette()});
     }
 
     // Every window under the application's palette as it is now.
@@ -161,28 +162,25 @@ protected:
     }
 };
 
-TEST_F(Contrast, NoPaletteMakesAnyTextHarderToRead) {
-    QApplication::setPalette(standardPalette());
+TEST_F(Contrast, NoStyleOrPaletteMakesAnyTextHarderToRead) {
+    const std::vector<Look> looks = otherLooks();
+    applyLook(defaultLook());
     const std::map<std::string, double> plain = everyWindow();
     ASSERT_GT(plain.size(), 60u);
     for (const auto& [name, ratio] : plain)
         EXPECT_GT(ratio, 1.5) << name << ": no readable text under the default look";
 
-    const struct {
-        const char* name;
-        QPalette palette;
-    } palettes[] = {{"dark", darkPalette()}, {"high contrast", highContrastPalette()}};
-    for (const auto& p : palettes) {
-        QApplication::setPalette(p.palette);
+    for (const Look& look : looks) {
+        applyLook(look);
         const std::map<std::string, double> themed = everyWindow();
-        EXPECT_EQ(themed.size(), plain.size()) << p.name;
+        EXPECT_EQ(themed.size(), plain.size()) << look.name;
         for (const auto& [name, ratio] : themed) {
             const auto before = plain.find(name);
             if (before == plain.end())
                 continue;
             // A little slack: anti-aliasing blends the same glyph a shade differently.
             EXPECT_GE(ratio, std::min(0.95 * before->second, 4.5))
-                << p.name << ": " << name << " reads at " << ratio << ":1, by default at "
+                << look.name << ": " << name << " reads at " << ratio << ":1, by default at "
                 << before->second << ":1";
         }
     }

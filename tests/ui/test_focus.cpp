@@ -1,6 +1,7 @@
 // Every control that takes the keyboard focus shows where it is, in every window, under the
-// default look, a dark desktop palette and a high-contrast one: moving the focus onto it
-// changes enough of its pixels by at least 3:1, the contrast asked of marks that are not text.
+// default look, the desktop's, dark and high-contrast palettes and every Qt style users run:
+// moving the focus onto it changes enough of its pixels by at least 3:1, the contrast asked of
+// marks that are not text.
 
 #include "uitestutil.h"
 
@@ -117,60 +118,59 @@ class Focus : public MainWindowTest {
 protected:
     void TearDown() override {
         MainWindowTest::TearDown();
-        QApplication::setPalette(standardPalette());
+        applyLook({"desktop", startingStyle(), standardPalette()});
     }
 };
 
-TEST_F(Focus, EveryControlShowsItOnEveryPalette) {
-    const struct {
-        const char* name;
-        QPalette palette;
-    } palettes[] = {{"default", standardPalette()},
-                    {"dark", darkPalette()},
-                    {"high contrast", highContrastPalette()}};
-    for (const auto& p : palettes) {
-        QApplication::setPalette(p.palette);
+TEST_F(Focus, EveryControlShowsItUnderEveryLook) {
+    std::vector<Look> looks = otherLooks();
+    looks.insert(looks.begin(), defaultLook());
+    for (const Look& look : looks) {
+        applyLook(look);
+        const auto& p = look;
         closeAllWindows();
         main = windows.createMainWindow();
         main->show();
-        expectVisibleFocus(main, std::string(p.name) + " main");
-        expectFocusLeavesLinksWhole(main, std::string(p.name) + " main");
+        expectVisibleFocus(main, p.name + " main");
+        expectFocusLeavesLinksWhole(main, p.name + " main");
         enter("ann", 5, 4, 1980);
         frmDisplay* reading = generate();
         ASSERT_NE(reading, nullptr);
         auto* tabs = child<QTabWidget>(reading, "SSTab1");
         for (int tab = 0; tab < 2; ++tab) {
             tabs->setCurrentIndex(tab);
-            const std::string where = std::string(p.name) + " reading tab " + std::to_string(tab);
+            const std::string where = p.name + " reading tab " + std::to_string(tab);
             expectVisibleFocus(reading, where);
             expectFocusLeavesLinksWhole(reading, where);
         }
         {
             frmAbout about(reading);
             about.show();
-            expectVisibleFocus(&about, std::string(p.name) + " about");
-            expectFocusLeavesLinksWhole(&about, std::string(p.name) + " about");
+            expectVisibleFocus(&about, p.name + " about");
+            expectFocusLeavesLinksWhole(&about, p.name + " about");
         }
         {
             frmSave report(windows, reading);
             report.show();
-            expectVisibleFocus(&report, std::string(p.name) + " report");
-            expectFocusLeavesLinksWhole(&report, std::string(p.name) + " report");
+            expectVisibleFocus(&report, p.name + " report");
+            expectFocusLeavesLinksWhole(&report, p.name + " report");
         }
         windows.showExitScreen();
         if (QWidget* exitScreen = windows.exitScreen()) {
-            expectVisibleFocus(exitScreen, std::string(p.name) + " exit screen");
-            expectFocusLeavesLinksWhole(exitScreen, std::string(p.name) + " exit screen");
+            expectVisibleFocus(exitScreen, p.name + " exit screen");
+            expectFocusLeavesLinksWhole(exitScreen, p.name + " exit screen");
         }
     }
 }
 
 // The refer-a-friend fields lie flush on a navy panel: their focus border must stand out from
-// the navy, not merge with it, on every palette.
+// the navy, not merge with it, under every look.
 TEST_F(Focus, AFocusedFieldOnTheNavyPanelStandsOutFromIt) {
     const QColor navy(0, 0, 128);
-    for (const QPalette& palette : {standardPalette(), darkPalette(), highContrastPalette()}) {
-        QApplication::setPalette(palette);
+    std::vector<Look> looks = otherLooks();
+    looks.insert(looks.begin(), defaultLook());
+    for (const Look& look : looks) {
+        applyLook(look);
         closeAllWindows();
         windows.showExitScreen();
         QWidget* exitScreen = windows.exitScreen();
@@ -202,7 +202,7 @@ TEST_F(Focus, AFocusedFieldOnTheNavyPanelStandsOutFromIt) {
                         ++standsOut;
                 }
             }
-            EXPECT_GE(standsOut, edge * 3 / 4) << name;
+            EXPECT_GE(standsOut, edge * 3 / 4) << look.name << " " << name;
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "uitestutil.h"
 
+#include <QAbstractItemView>
 #include <QProcess>
 
 using namespace uitest;
@@ -47,14 +48,14 @@ TEST_F(RealKeys, EnterRunsGenerateFromTheNameFieldAndFromAClosedList) {
         SCOPED_TRACE(std::string(c.control) + " with the name \"" + c.name + "\"");
         closeAllWindows();
         fake.messages.clear();
-        main = new frmMain;
+        main = windows.createMainWindow();
         main->show();
         enter(c.name, 5, 4, 1980);
         focusOn(child(main, c.control));
         pressOnServer("Return");
         if (c.generates) {
             EXPECT_TRUE(QTest::qWaitFor([] {
-                frmDisplay* reading = orv::windows().readingWindow();
+                frmDisplay* reading = windows.readingWindow();
                 return reading && reading->isVisible();
             })) << "no reading";
             EXPECT_TRUE(fake.messages.isEmpty());
@@ -79,7 +80,7 @@ TEST_F(RealKeys, EnterOnAnOpenListPicksTheEntryAndGeneratesNothing) {
     pressOnServer("Return");
     EXPECT_TRUE(QTest::qWaitFor([month] { return !month->isDroppedDown(); }));
     EXPECT_EQ(month->currentIndex(), 4);
-    const frmDisplay* reading = orv::windows().readingWindow();
+    const frmDisplay* reading = windows.readingWindow();
     EXPECT_FALSE(reading && reading->isVisible());
     EXPECT_TRUE(main->isVisible());
 }
