@@ -54,7 +54,7 @@ TEST_F(RealKeys, EnterRunsGenerateFromTheNameFieldAndFromAClosedList) {
         focusOn(child(main, c.control));
         pressOnServer("Return");
         if (c.generates) {
-            EXPECT_TRUE(QTest::qWaitFor([] {
+            EXPECT_TRUE(QTest::qWaitFor([this] {
                 frmDisplay* reading = windows.readingWindow();
                 return reading && reading->isVisible();
             })) << "no reading";
