@@ -185,7 +185,10 @@ void centreOnScreen(QWidget* window) {
     // Never past the area's top or left edge: the title bar and menu stay in reach.
     corner.setX(std::max(corner.x(), area.left()));
     corner.setY(std::max(corner.y(), area.top()));
-    window->move(corner);
+    // Until the window system has framed the window, moving it places its client area, so
+    // the frame's own room is added or the title bar would land above the area's top.
+    const bool frameKnown = window->frameGeometry().topLeft() != window->geometry().topLeft();
+    window->move(frameKnown ? corner : corner + QPoint(frame.left(), frame.top()));
 }
 
 } // namespace orv::style

@@ -87,8 +87,7 @@ TEST_F(ScreenFit, EveryWindowLiesInsideTheScreenWithEveryControlInReach) {
                    report->close();
                });
     windows.showExitScreen();
-    expectFits(windows.exitScreen(), QSize(orv::twips(11115), orv::twips(4725)),
-               "exit screen");
+    expectFits(windows.exitScreen(), QSize(orv::twips(11115), orv::twips(4725)), "exit screen");
 }
 
 } // namespace

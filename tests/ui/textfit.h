@@ -23,10 +23,14 @@
 
 namespace uitest {
 
-// The part of a control its parent leaves visible, in the control's own coordinates.
+// The part of a control its parent leaves visible, in the control's own coordinates. A window
+// too large for its screen scrolls, and shows the rest of its content when scrolled to, so the
+// edge of its scroll area cuts nothing off.
 inline QRect visiblePart(const QWidget* w) {
     QRect shown = w->rect();
-    for (const QWidget* p = w->parentWidget(); p && !w->isWindow(); w = p, p = p->parentWidget())
+    for (const QWidget* p = w->parentWidget();
+         p && !w->isWindow() && p->objectName() != QLatin1String("qt_scrollarea_viewport");
+         w = p, p = p->parentWidget())
         shown &= QRect(-w->mapTo(p, QPoint()), p->size());
     return shown;
 }
