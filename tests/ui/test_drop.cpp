@@ -106,8 +106,8 @@ TEST_F(Drop, ASavedReadingOpensOnEitherWindowAsOpenOpensIt) {
             main->cmdStavemancy_Click();
         if (t.window == On::Main && windows.readingWindow())
             windows.readingWindow()->cmdBack_Click();
-        QWidget* window = t.window == On::Main ? static_cast<QWidget*>(main.data())
-                                               : windows.readingWindow();
+        QWidget* window =
+            t.window == On::Main ? static_cast<QWidget*>(main.data()) : windows.readingWindow();
         ASSERT_NE(window, nullptr) << where;
         QWidget* target = t.control ? child(window, t.control) : window;
         ASSERT_NE(target, nullptr) << where;
