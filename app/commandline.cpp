@@ -23,12 +23,15 @@ struct Parser {
         // "-x.orv" is one unknown option, not the letters x . o r v, of which v would ask
         // for the version.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(
-            QStringLiteral("A reading pairing the rune stones with the tarot cards, from a name "
-                           "and a date of birth."));
-        parser.addPositionalArgument(QStringLiteral("reading"),
-                                     QStringLiteral("A saved reading (.orv) to open at start."),
-                                     QStringLiteral("[reading]"));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "orv::CommandLine",
+            "A reading pairing the rune stones with the tarot cards, from a name "
+            "and a date of birth."));
+        parser.addPositionalArgument(
+            QCoreApplication::translate("orv::CommandLine", "reading"),
+            QCoreApplication::translate("orv::CommandLine",
+                                        "A saved reading (.orv) to open at start."),
+            QCoreApplication::translate("orv::CommandLine", "[reading]"));
     }
 };
 
@@ -38,7 +41,8 @@ QString programName() {
 }
 
 QString usageLine() {
-    return QStringLiteral("Usage: %1 [options] [reading]").arg(programName());
+    return QCoreApplication::translate("orv::CommandLine", "Usage: %1 [options] [reading]")
+        .arg(programName());
 }
 
 // A mistake on the line is told with the usage that would have been right.
@@ -60,7 +64,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return error(p.parser.errorText());
     const QStringList positional = p.parser.positionalArguments();
     if (positional.size() > 1)
-        return error(QStringLiteral("Only one saved reading can be opened at a time."));
+        return error(QCoreApplication::translate(
+            "orv::CommandLine", "Only one saved reading can be opened at a time."));
     CommandLine line;
     if (!positional.isEmpty() && !positional.constFirst().isEmpty())
         line.readingPath = QFileInfo(positional.constFirst()).absoluteFilePath();

@@ -10,6 +10,7 @@
 #include "engine/imagecatalog.h"
 #include "platform/modhelp.h"
 #include "platform/platform.h"
+#include "platform/translation.h"
 #include "platform/updatereminder.h"
 #include "ui/deferredicons.h"
 #include "ui/frmdisplay.h"
@@ -36,6 +37,8 @@ void setApplicationNames() {
     QCoreApplication::setApplicationName(QStringLiteral("kestra-orvalin"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kestra Orvalin"));
     QCoreApplication::setApplicationVersion(kProgramVersion);
+    // Everything the program says from here on is in the desktop's language where it can be.
+    installTranslations(desktopLanguages());
 }
 
 QStringList rawArguments(int argc, char* argv[]) {
@@ -165,8 +168,10 @@ frmMain* startProgram(WindowManager& windows, const StartOptions& options) {
             // Not taken: the token is of no use to the running copy.
             takeActivationToken(folder);
             readyToShow();
-            showMessage(nullptr, QStringLiteral("Application is already running"),
-                        MessageIcon::Information);
+            showMessage(
+                nullptr,
+                QCoreApplication::translate("orv::Startup", "Application is already running"),
+                MessageIcon::Information);
         }
         EndProgram();
         return nullptr;
@@ -207,15 +212,19 @@ int runProgram(int argc, char* argv[]) {
     if (const auto answered = answerOnTerminal(argc, argv))
         return *answered;
     if (!displayAvailable(argc, argv)) {
+        // An application object only for the catalogue the lines are said in.
+        QCoreApplication core(argc, argv);
+        setApplicationNames();
         // A mistake on the line is the reason to give, whether or not there is a display.
         const CommandLine line = parseCommandLine(withoutToolkitOptions(rawArguments(argc, argv)));
         if (line.action == CommandLine::Action::Error) {
             std::fprintf(stderr, "kestra-orvalin: %s\n", line.message.toLocal8Bit().constData());
             return 2;
         }
-        std::fputs("kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are "
-                   "not set); start it from a desktop session.\n",
-                   stderr);
+        const QString said = QCoreApplication::translate(
+            "orv::Startup", "kestra-orvalin: no graphical display found (DISPLAY and "
+                            "WAYLAND_DISPLAY are not set); start it from a desktop session.");
+        std::fputs(qPrintable(said + QLatin1Char('\n')), stderr);
         return 1;
     }
     std::future<void> fontConfiguration = readFontConfiguration();

@@ -25,6 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # Qt's Wayland plugin lets the program run natively, sharp at any scale, on a Wayland session;
 # without it Qt falls back to XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own catalogues, so the standard buttons and the file and print dialogs speak the same
+# language as the program; shlibdeps adds the libraries to this.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 # The package brings no maintainer scripts: dpkg's triggers rebuild the MIME, desktop and
 # icon caches when files land in their folders.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

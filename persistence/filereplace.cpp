@@ -1,5 +1,6 @@
 #include "persistence/filereplace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #if defined(Q_OS_UNIX)
@@ -58,11 +59,16 @@ Target resolveTarget(QByteArray path) {
         if (::stat(folder.constData(), &dir) != 0)
             return {{}, systemReason(errno)};
         if (link.st_uid != me)
-            return {{}, QStringLiteral("It is a symbolic link that belongs to another user.")};
+            return {
+                {},
+                QCoreApplication::translate("orv::SavedReading",
+                                            "It is a symbolic link that belongs to another user.")};
         if (dir.st_uid != me)
             return {{},
-                    QStringLiteral("It is a symbolic link in a folder that belongs to another "
-                                   "user.")};
+                    QCoreApplication::translate(
+                        "orv::SavedReading",
+                        "It is a symbolic link in a folder that belongs to another "
+                        "user.")};
         QByteArray target(qsizetype(link.st_size) + 1, '\0');
         const ssize_t n = ::readlink(path.constData(), target.data(), std::size_t(target.size()));
         if (n < 0)
@@ -388,7 +394,8 @@ QString replaceFileContents(const QString& path, const QByteArray& bytes) {
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         QString reason = file.errorString();
         if (reason.isEmpty())
-            reason = QStringLiteral("The file could not be written completely.");
+            reason = QCoreApplication::translate("orv::SavedReading",
+                                                 "The file could not be written completely.");
         file.cancelWriting();
         return reason;
     }

@@ -4,6 +4,7 @@
 #include "persistence/filereplace.h"
 #include "persistence/scrambler.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -100,12 +101,14 @@ ReadResult readSavedReading(const QString& path, const ReadLimits& limits) {
     ReadResult result;
     const QFileInfo info(path);
     if (info.isDir()) {
-        result.error = QStringLiteral("It is a folder, not a file.");
+        result.error =
+            QCoreApplication::translate("orv::SavedReading", "It is a folder, not a file.");
         return result;
     }
     // A pipe or device would keep the reader waiting for ever; only a plain file is read.
     if (info.exists() && !info.isFile()) {
-        result.error = QStringLiteral("It is not an ordinary file.");
+        result.error =
+            QCoreApplication::translate("orv::SavedReading", "It is not an ordinary file.");
         return result;
     }
     // Read in large pieces straight from the file; a buffer of the file object's own on top

@@ -2,6 +2,8 @@
 
 #include "persistence/codepage.h"
 
+#include <QCoreApplication>
+
 namespace orv {
 namespace {
 
@@ -40,7 +42,9 @@ QString unsavableNameReason(const QString& name) {
     }
     if (offending.isEmpty())
         return {};
-    return QStringLiteral("The name holds characters that a saved reading cannot keep: %1")
+    return QCoreApplication::translate(
+               "orv::SavedReading",
+               "The name holds characters that a saved reading cannot keep: %1")
         .arg(offending);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <utility>
 
@@ -21,8 +22,9 @@ void openAddress(const QUrl& address) {
     // Encoded, the address shows exactly what a browser must be given, and nothing in it can
     // be taken for markup.
     showMessage(QApplication::activeWindow(),
-                QStringLiteral("No web browser could be opened for this address:\n\n%1\n\n"
-                               "You can copy it into your web browser yourself.")
+                QCoreApplication::translate(
+                    "orv::WebPages", "No web browser could be opened for this address:\n\n%1\n\n"
+                                     "You can copy it into your web browser yourself.")
                     .arg(QString::fromLatin1(address.toEncoded())),
                 MessageIcon::Information);
 }

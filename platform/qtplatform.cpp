@@ -4,6 +4,7 @@
 #include "print/printmodule.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -85,10 +86,12 @@ public:
             const QFileInfo folder(file.absolutePath());
             QString problem;
             if (!folder.isDir())
-                problem = QStringLiteral("The folder %1 does not exist.");
+                problem =
+                    QCoreApplication::translate("orv::QtPlatform", "The folder %1 does not exist.");
             else if (file.exists() ? !file.isWritable() : !folder.isWritable())
-                problem = QStringLiteral("%1 cannot be written to. Please choose another name or "
-                                         "folder.");
+                problem = QCoreApplication::translate(
+                    "orv::QtPlatform", "%1 cannot be written to. Please choose another name or "
+                                       "folder.");
             if (problem.isEmpty())
                 return chosen;
             QMessageBox::warning(
@@ -105,8 +108,9 @@ public:
             programModule<print::Printers>(QStringLiteral(ORVALIN_PRINT_MODULE));
         if (!printers) {
             orv::showMessage(parent,
-                             QStringLiteral("Printing is not available: a part of the "
-                                            "program is missing. Please reinstall it."),
+                             QCoreApplication::translate(
+                                 "orv::QtPlatform", "Printing is not available: a part of the "
+                                                    "program is missing. Please reinstall it."),
                              MessageIcon::Critical);
             return nullptr;
         }

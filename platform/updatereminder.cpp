@@ -4,6 +4,7 @@
 #include "platform/modhelp.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSettings>
 
@@ -79,8 +80,11 @@ void UpdateReminder() {
 
     const MessageAnswer answer =
         showMessage(nullptr,
-                    QStringLiteral("There maybe an update to this software available") +
-                        QLatin1Char('\r') + QStringLiteral("Do you want to check for an update?"),
+                    QCoreApplication::translate(
+                        "orv::UpdateReminder", "There maybe an update to this software available") +
+                        QLatin1Char('\r') +
+                        QCoreApplication::translate("orv::UpdateReminder",
+                                                    "Do you want to check for an update?"),
                     MessageIcon::Information, MessageButtons::YesNo);
     // The date goes in first; a store that cannot be written leaves the page closed.
     if (!writeToday())

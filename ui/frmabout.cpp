@@ -36,7 +36,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     picIcon->setObjectName(QStringLiteral("picIcon"));
     s::setBackground(picIcon, QApplication::palette().color(QPalette::Base));
     picIcon->setGeometry(twipRect(120, 120, 510, 510));
-    picIcon->setAccessibleName(QStringLiteral("Program icon"));
+    picIcon->setAccessibleName(tr("Program icon"));
     picIcon->setAccessibleDescription(orv::accessibility::programIconDescription());
     // The pixmap is drawn for this screen's density; the box sizes itself to its 32 x 32.
     if (const QPixmap icon = programIcon().pixmap(QSize(32, 32), devicePixelRatioF());
@@ -48,26 +48,26 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
                     .at = twipPoint(960, 240),
                     .font = s::verdana(9.75, true),
                     .colour = s::kDarkGreen});
-    c::label(this, {.name = "Label1",
-                    .text = QStringLiteral(
-                        "Kestra Orvalin is a mystic software that correlates the Rune Stones with "
-                        "the Tarot Cards. This correlation is calculated on the basis of the date "
-                        "of birth of a person."),
-                    .box = twipRect(120, 960, 6105, 855),
-                    .font = s::verdana(8.25)});
+    c::label(this,
+             {.name = "Label1",
+              .text = tr("Kestra Orvalin is a mystic software that correlates the Rune Stones with "
+                         "the Tarot Cards. This correlation is calculated on the basis of the date "
+                         "of birth of a person."),
+              .box = twipRect(120, 960, 6105, 855),
+              .font = s::verdana(8.25)});
     c::label(this, {.name = "Label6",
-                    .text = QStringLiteral("Home Business Opportunity. Start your own Internet "
-                                           "business and make money online. Get this software "
-                                           "fully branded for your website."),
+                    .text = tr("Home Business Opportunity. Start your own Internet "
+                               "business and make money online. Get this software "
+                               "fully branded for your website."),
                     .box = twipRect(120, 2400, 6135, 615),
                     .font = s::verdana(8.25, true)});
     parts::linkPages(
         {{c::linkLabel(this, {.name = "lblHomePage",
-                              .text = QStringLiteral("Click here to visit ") + kMakerWebAddress,
+                              .text = tr("Click here to visit %1").arg(kMakerWebAddress),
                               .at = twipPoint(1560, 1920)}),
           "home-page"},
          {c::linkLabel(this, {.name = "Label5",
-                              .text = QStringLiteral("Click here for more details"),
+                              .text = tr("Click here for more details"),
                               .at = twipPoint(3600, 3120)}),
           "fully-branded"}});
 
@@ -78,8 +78,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     line2->setGeometry(twips(-60), twips(3360), twips(6360) - twips(-60) + 1, 1);
 
     QPushButton* cmdOK = c::button(
-        this,
-        {.name = "cmdOK", .text = QStringLiteral("&OK"), .box = twipRect(4920, 3480, 1260, 345)});
+        this, {.name = "cmdOK", .text = tr("&OK"), .box = twipRect(4920, 3480, 1260, 345)});
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     setTabOrder(cmdOK, picIcon);

@@ -7,6 +7,7 @@
 #include "ui/windowstyle.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -15,7 +16,8 @@ namespace {
 
 // A value control is announced with its field's name first: "Rune stone: Fehu".
 QString spoken(const orv::ReadingField& field, const QString& value) {
-    return QString::fromLatin1(field.spokenAs) + QStringLiteral(": ") + value;
+    return QCoreApplication::translate("orv::ReadingFields", "%1: %2")
+        .arg(QCoreApplication::translate(orv::kReadingFieldsContext, field.spokenAs), value);
 }
 
 // What a picture shows, its kind and name: "A picture of the rune stone Fehu".

@@ -74,14 +74,14 @@ QWidget* frmDisplay::buildTab(int tab) {
     for (const ReadingCaption& caption : page.captions) {
         if (caption.page) {
             parts::linkPages({{c::linkLabel(panel, {.name = caption.name,
-                                                    .text = QString::fromLatin1(caption.text),
+                                                    .text = tr(caption.text),
                                                     .at = twipPoint(caption.left, caption.top),
                                                     .colour = s::kOrange}),
                                caption.page}});
             continue;
         }
         c::label(panel, {.name = caption.name,
-                         .text = QString::fromLatin1(caption.text),
+                         .text = tr(caption.text),
                          .at = twipPoint(caption.left, caption.top),
                          .font = s::verdana(8.25, true, true),
                          .colour = caption.title ? s::kMagenta : s::kOrange});
@@ -101,7 +101,7 @@ QWidget* frmDisplay::buildTab(int tab) {
             made = control.label = valueLabel(panel, field);
         }
         made->setObjectName(QString::fromLatin1(field.control));
-        made->setAccessibleName(QString::fromLatin1(field.spokenAs));
+        made->setAccessibleName(QCoreApplication::translate(kReadingFieldsContext, field.spokenAs));
     }
     return panel;
 }
@@ -129,15 +129,13 @@ void frmDisplay::buildLayout() {
     s::useOwnStyle(SSTab1_);
     s::useOwnStyle(SSTab1_->tabBar());
     for (int tab = 0; tab < kReadingTabCount; ++tab)
-        SSTab1_->addTab(buildTab(tab), QString::fromLatin1(kReadingTabs[std::size_t(tab)].title));
+        SSTab1_->addTab(buildTab(tab), tr(kReadingTabs[std::size_t(tab)].title));
 
     QWidget* frame5 = c::panel(client, "Frame5", twipRect(0, 7320, 9135, 855), s::kLightOrange);
-    cmdPrint_ = c::button(frame5, {.name = "cmdPrint",
-                                   .text = QStringLiteral("&Print"),
-                                   .box = twipRect(6360, 240, 1260, 465)});
-    cmdBack_ = c::button(frame5, {.name = "cmdBack",
-                                  .text = QStringLiteral("&Back"),
-                                  .box = twipRect(7680, 240, 1260, 465)});
+    cmdPrint_ = c::button(
+        frame5, {.name = "cmdPrint", .text = tr("&Print"), .box = twipRect(6360, 240, 1260, 465)});
+    cmdBack_ = c::button(
+        frame5, {.name = "cmdBack", .text = tr("&Back"), .box = twipRect(7680, 240, 1260, 465)});
     connect(cmdPrint_, &QPushButton::clicked, this, &frmDisplay::cmdPrint_Click);
     connect(cmdBack_, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
     // Both offers are here too, but nothing ever brings the co-branding one forward.
@@ -167,14 +165,13 @@ void frmDisplay::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("frmDisplayMenu"));
 
-    QMenu* file = c::menu(bar, "mnuFile", QStringLiteral("&File"));
-    c::item(file, this, "mnuFileBack", QStringLiteral("&Back"), &frmDisplay::mnuFileBack_Click);
-    c::item(file, this, "mnuPrint", QStringLiteral("&Print"), &frmDisplay::mnuPrint_Click);
+    QMenu* file = c::menu(bar, "mnuFile", tr("&File"));
+    c::item(file, this, "mnuFileBack", tr("&Back"), &frmDisplay::mnuFileBack_Click);
+    c::item(file, this, "mnuPrint", tr("&Print"), &frmDisplay::mnuPrint_Click);
 
-    QAction* about =
-        parts::createHelpActions(bar, {.firstSeparator = "mnuFileSep1",
-                                       .secondSeparator = "mnuFileSep2",
-                                       .update = QStringLiteral("&Check for Software Update"),
-                                       .makeMoneyOnline = QStringLiteral("Make Money &Online")});
+    QAction* about = parts::createHelpActions(bar, {.firstSeparator = "mnuFileSep1",
+                                                    .secondSeparator = "mnuFileSep2",
+                                                    .update = tr("&Check for Software Update"),
+                                                    .makeMoneyOnline = tr("Make Money &Online")});
     connect(about, &QAction::triggered, this, &frmDisplay::mnuAbout_Click);
 }

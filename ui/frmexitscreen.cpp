@@ -79,24 +79,24 @@ void frmExitScreen::cmdSubmit_Click() {
         orv::showMessage(this, text, orv::MessageIcon::Critical);
     };
     if (values.email == values.friendEmail)
-        return refuse(QStringLiteral("Please Enter Distinct Email Addresses"));
+        return refuse(tr("Please Enter Distinct Email Addresses"));
     const auto proper = [](const QString& email) {
         return email.contains(QLatin1Char('@')) && email.contains(QLatin1Char('.'));
     };
     if (!proper(values.email) || !proper(values.friendEmail))
-        return refuse(QStringLiteral("Please Enter Proper Email Address"));
+        return refuse(tr("Please Enter Proper Email Address"));
 
     const std::pair<QObject*, const char*> required[] = {
-        {txtName_, "Please Enter Your Name"},
-        {txtEmail_, "Please Enter Your Email"},
-        {txtMessage_, "Please Enter Your Message"},
-        {txtFriendName_, "Please Enter Your Friend's Name"},
-        {txtFriendEmail_, "Please Enter Your Friend's Email"},
+        {txtName_, QT_TR_NOOP("Please Enter Your Name")},
+        {txtEmail_, QT_TR_NOOP("Please Enter Your Email")},
+        {txtMessage_, QT_TR_NOOP("Please Enter Your Message")},
+        {txtFriendName_, QT_TR_NOOP("Please Enter Your Friend's Name")},
+        {txtFriendEmail_, QT_TR_NOOP("Please Enter Your Friend's Email")},
     };
     for (const auto& [field, message] : required) {
         const QString value = valueOf(field);
         if (value.isEmpty() || value == placeholderOf(field))
-            return refuse(QString::fromLatin1(message));
+            return refuse(tr(message));
     }
     orv::openAddress(orv::referralAddress(values));
 }
@@ -108,15 +108,15 @@ void frmExitScreen::closeEvent(QCloseEvent* event) {
 
 QString frmExitScreen::placeholderOf(QObject* field) const {
     if (field == txtName_)
-        return QStringLiteral("Your Name");
+        return tr("Your Name");
     if (field == txtEmail_)
-        return QStringLiteral("Your Email Address");
+        return tr("Your Email Address");
     if (field == txtFriendName_)
-        return QStringLiteral("Friend's Name");
+        return tr("Friend's Name");
     if (field == txtFriendEmail_)
-        return QStringLiteral("Friend's Email Address");
+        return tr("Friend's Email Address");
     if (field == txtMessage_)
-        return QStringLiteral("Your Message");
+        return tr("Your Message");
     return {};
 }
 
@@ -139,8 +139,7 @@ void frmExitScreen::setTextOf(QObject* field, const QString& text) {
 }
 
 bool frmExitScreen::refuseSpace(QObject* field) {
-    orv::showMessage(this, QStringLiteral("Email Address Cannot Contain Space"),
-                     orv::MessageIcon::Critical);
+    orv::showMessage(this, tr("Email Address Cannot Contain Space"), orv::MessageIcon::Critical);
     if (auto* widget = qobject_cast<QWidget*>(field))
         widget->setFocus(Qt::OtherFocusReason);
     return true;

@@ -82,7 +82,7 @@ frmExitScreen::frmExitScreen() {
     picExitScreenIcon_->setAlignment(Qt::AlignCenter);
     picExitScreenIcon_->setFocusPolicy(Qt::TabFocus);
     orv::style::markFocus(picExitScreenIcon_);
-    picExitScreenIcon_->setAccessibleName(QStringLiteral("Program icon"));
+    picExitScreenIcon_->setAccessibleName(tr("Program icon"));
     picExitScreenIcon_->setAccessibleDescription(orv::accessibility::programIconDescription());
 
     lblExitScreenCaption_ = new QLabel(this);
@@ -102,8 +102,7 @@ frmExitScreen::frmExitScreen() {
 
     const QString site = QUrl(orv::kMakerWebAddress).host();
     Check1_ = new QCheckBox(
-        QStringLiteral("Visit us now at %1 for more free readings and join our forum").arg(site),
-        this);
+        tr("Visit us now at %1 for more free readings and join our forum").arg(site), this);
     Check1_->setObjectName(QStringLiteral("Check1"));
     // 90 twips wider than first drawn, into the gap before Frame6: its one line fits.
     Check1_->setGeometry(twipRect(30, 2040, 7275, 555));
@@ -121,7 +120,7 @@ frmExitScreen::frmExitScreen() {
     connect(Check1_, &QCheckBox::clicked, this, &frmExitScreen::Check1_Click);
 
     cmdClose_ = orv::controls::button(this, {.name = "cmdClose",
-                                             .text = QStringLiteral("E&xit"),
+                                             .text = tr("E&xit"),
                                              .box = twipRect(6000, 2760, 1245, 375),
                                              .font = orv::style::verdana(8.25),
                                              .face = QColor()});
@@ -149,21 +148,20 @@ frmExitScreen::~frmExitScreen() = default;
 
 void frmExitScreen::buildReferFrame() {
     using orv::twipRect;
-    auto* frame = new NavyFrame(QStringLiteral("Refer A Friend"), this);
+    auto* frame = new NavyFrame(tr("Refer A Friend"), this);
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setGeometry(twipRect(120, 3240, 7065, 1455));
 
-    txtName_ =
-        flatField("txtName", QStringLiteral("Your Name"), twipRect(85, 360, 3375, 285), frame);
-    txtEmail_ = flatField("txtEmail", QStringLiteral("Your Email Address"),
-                          twipRect(3600, 360, 3375, 285), frame);
-    txtFriendName_ = flatField("txtFriendName", QStringLiteral("Friend's Name"),
-                               twipRect(85, 720, 3375, 285), frame);
-    txtFriendEmail_ = flatField("txtFriendEmail", QStringLiteral("Friend's Email Address"),
+    txtName_ = flatField("txtName", tr("Your Name"), twipRect(85, 360, 3375, 285), frame);
+    txtEmail_ =
+        flatField("txtEmail", tr("Your Email Address"), twipRect(3600, 360, 3375, 285), frame);
+    txtFriendName_ =
+        flatField("txtFriendName", tr("Friend's Name"), twipRect(85, 720, 3375, 285), frame);
+    txtFriendEmail_ = flatField("txtFriendEmail", tr("Friend's Email Address"),
                                 twipRect(3600, 720, 3375, 285), frame);
 
     cmdSubmit_ = orv::controls::button(frame, {.name = "cmdSubmit",
-                                               .text = QStringLiteral("Refer A Friend &Now"),
+                                               .text = tr("Refer A Friend &Now"),
                                                .box = twipRect(1920, 1080, 3375, 285),
                                                .face = QColor()});
     connect(cmdSubmit_, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
@@ -176,14 +174,14 @@ void frmExitScreen::buildReferFrame() {
     txtMessage_->setGeometry(twipRect(4800, 3600, 1815, 495));
     txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage_->setTabChangesFocus(true);
-    setTextOf(txtMessage_, QStringLiteral("Your Message\r\n"));
+    setTextOf(txtMessage_, tr("Your Message") + QStringLiteral("\r\n"));
 
     // Named by what they hold: the frame's caption would otherwise name all five alike.
-    txtName_->setAccessibleName(QStringLiteral("Your name"));
-    txtEmail_->setAccessibleName(QStringLiteral("Your email address"));
-    txtFriendName_->setAccessibleName(QStringLiteral("Friend's name"));
-    txtFriendEmail_->setAccessibleName(QStringLiteral("Friend's email address"));
-    txtMessage_->setAccessibleName(QStringLiteral("Your message"));
+    txtName_->setAccessibleName(tr("Your name"));
+    txtEmail_->setAccessibleName(tr("Your email address"));
+    txtFriendName_->setAccessibleName(tr("Friend's name"));
+    txtFriendEmail_->setAccessibleName(tr("Friend's email address"));
+    txtMessage_->setAccessibleName(tr("Your message"));
 
     for (QWidget* field :
          {static_cast<QWidget*>(txtName_), static_cast<QWidget*>(txtEmail_),
@@ -194,7 +192,7 @@ void frmExitScreen::buildReferFrame() {
 
 void frmExitScreen::buildQuilloraFrame() {
     using orv::twipRect;
-    auto* frame = new NavyFrame(QStringLiteral("Download Quillora"), this);
+    auto* frame = new NavyFrame(tr("Download Quillora"), this);
     frame->setObjectName(QStringLiteral("Frame6"));
     frame->setGeometry(twipRect(7320, 120, 3735, 4575));
 
@@ -214,7 +212,7 @@ void frmExitScreen::buildQuilloraFrame() {
 
     orv::parts::linkPages(
         {{orv::controls::linkLabel(frame, {.name = "lblGoToHome",
-                                           .text = QStringLiteral("Click Here To Visit Quillora"),
+                                           .text = tr("Click Here To Visit Quillora"),
                                            .box = twipRect(75, 4250, 3585, 210),
                                            .points = 9,
                                            .colour = kYellow,
@@ -224,14 +222,14 @@ void frmExitScreen::buildQuilloraFrame() {
 
 QStringList frmExitScreen::appeals() {
     return {
-        QStringLiteral("Programs like this one can only be made and kept up with your support, "
-                       "and the best support you can give is to visit our forum regularly and "
-                       "take part in its discussions."),
-        QStringLiteral("Please visit our forum regularly and take part in its discussions and "
-                       "activities. We cannot keep our programs going without your visits."),
-        QStringLiteral("Our forum is a free online discussion forum. Visiting it regularly "
-                       "helps us to develop and maintain this program."),
-        QStringLiteral("Our forum needs your help: visit it regularly and take part, and you "
-                       "help us to maintain it and to make more programs like this one."),
+        tr("Programs like this one can only be made and kept up with your support, "
+           "and the best support you can give is to visit our forum regularly and "
+           "take part in its discussions."),
+        tr("Please visit our forum regularly and take part in its discussions and "
+           "activities. We cannot keep our programs going without your visits."),
+        tr("Our forum is a free online discussion forum. Visiting it regularly "
+           "helps us to develop and maintain this program."),
+        tr("Our forum needs your help: visit it regularly and take part, and you "
+           "help us to maintain it and to make more programs like this one."),
     };
 }

@@ -5,6 +5,7 @@
 #include "engine/signprofile.h"
 #include "engine/sunsign.h"
 #include "platform/platform.h"
+#include "platform/translation.h"
 #include "ui/accessibles.h"
 #include "ui/linklabel.h"
 #include "ui/opencommand.h"
@@ -100,7 +101,11 @@ void frmMain::bringOfferForward(bool coBrand) {
 }
 
 void frmMain::Form_Load() {
-    cmbMonth_->addItems(orv::monthEntries());
+    // Each month shows in the shown language and carries its English name, which is what a
+    // reading stores, so a reading saved under one language opens under every other.
+    const QStringList& months = orv::monthEntries();
+    for (int month = 0; month < months.size(); ++month)
+        cmbMonth_->addItem(orv::shownMonthName(month), months.at(month));
     cmbDate_->addItems(orv::dayEntries());
     cmbYear_->addItems(orv::yearEntries());
     cmbDate_->setCurrentIndex(0);
@@ -113,7 +118,7 @@ void frmMain::cmdStavemancy_Click() {
         return;
     modStavemancy::strName = txtName_->text().trimmed();
     modStavemancy::intYear = qint16(cmbYear_->currentText().trimmed().toInt());
-    modStavemancy::strMonth = cmbMonth_->currentText().trimmed();
+    modStavemancy::strMonth = cmbMonth_->currentData().toString();
     modStavemancy::intDate = qint16(cmbDate_->currentText().trimmed().toInt());
     FindSunSign();
     // Hides this window and shows the reading.

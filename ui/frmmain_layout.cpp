@@ -58,25 +58,24 @@ void frmMain::buildLayout() {
     parts::forumBanner(frame2, twipRect(75, 120, 7140, 585));
 
     QWidget* frame1 = c::panel(client, "Frame1", twipRect(0, 600, 7335, 2415), s::kLightGreen);
-    c::label(frame1,
-             {.name = "Label7",
-              .text = QStringLiteral("Welcome to Kestra Orvalin. This software aims to give you a "
-                                     "better idea about the relationship of your sun sign with "
-                                     "the Tarot Cards and Runes Stones."),
-              .box = twipRect(600, 120, 6375, 615),
-              .font = s::verdana(8.25, true),
-              .colour = s::kBlue,
-              .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    c::label(frame1, {.name = "Label7",
+                      .text = tr("Welcome to Kestra Orvalin. This software aims to give you a "
+                                 "better idea about the relationship of your sun sign with "
+                                 "the Tarot Cards and Runes Stones."),
+                      .box = twipRect(600, 120, 6375, 615),
+                      .font = s::verdana(8.25, true),
+                      .colour = s::kBlue,
+                      .alignment = Qt::AlignHCenter | Qt::AlignTop});
 
-    cmdOpen_ = new WrapButton(
-        QStringLiteral("Click Here To Open Previously Saved Orvalin Interpretation"), frame1);
+    cmdOpen_ =
+        new WrapButton(tr("Click Here To Open Previously Saved Orvalin Interpretation"), frame1);
     cmdOpen_->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen_->setFont(s::verdana(9, true));
     s::setFace(cmdOpen_, s::kSilver);
     s::markFocus(cmdOpen_);
     cmdOpen_->setGeometry(twipRect(120, 840, 1575, 1455));
 
-    auto* frame3 = new QGroupBox(QStringLiteral("Enter Your Details"), frame1);
+    auto* frame3 = new QGroupBox(tr("Enter Your Details"), frame1);
     frame3->setObjectName(QStringLiteral("Frame3"));
     frame3->setFont(s::verdana(8.25, true));
     s::setBackground(frame3, s::kLightOrange);
@@ -93,14 +92,16 @@ void frmMain::buildLayout() {
         int left, top;
         const QFont& font;
     } captions[] = {
-        {"Label1", "Name:-", 120, 360, bold},           {"Label4", "Date", 1800, 720, underlined},
-        {"Label5", "Month", 3000, 720, underlined},     {"Label6", "Year", 4560, 720, underlined},
-        {"Label3", "Date Of Birth:-", 120, 1080, bold},
+        {"Label1", QT_TRANSLATE_NOOP("frmMain", "Name:-"), 120, 360, bold},
+        {"Label4", QT_TRANSLATE_NOOP("frmMain", "Date"), 1800, 720, underlined},
+        {"Label5", QT_TRANSLATE_NOOP("frmMain", "Month"), 3000, 720, underlined},
+        {"Label6", QT_TRANSLATE_NOOP("frmMain", "Year"), 4560, 720, underlined},
+        {"Label3", QT_TRANSLATE_NOOP("frmMain", "Date Of Birth:-"), 120, 1080, bold},
     };
     QLabel* made[std::size(captions)] = {};
     for (std::size_t i = 0; i < std::size(captions); ++i) {
         made[i] = c::label(frame3, {.name = captions[i].name,
-                                    .text = QString::fromLatin1(captions[i].text),
+                                    .text = tr(captions[i].text),
                                     .at = twipPoint(captions[i].left, captions[i].top),
                                     .font = captions[i].font});
     }
@@ -111,23 +112,23 @@ void frmMain::buildLayout() {
     cmbYear_ = dateList(frame3, "cmbYear", twipRect(4200, 960, 1095, 315));
     // What a screen reader calls each input. Some desktops take a list's name from the caption
     // that labels it, so the captions above the inputs carry the same names.
-    const std::pair<QWidget*, const char*> spoken[] = {{txtName_, "Your name"},
-                                                       {cmbDate_, "Day of birth"},
-                                                       {cmbMonth_, "Month of birth"},
-                                                       {cmbYear_, "Year of birth"}};
+    const std::pair<QWidget*, const char*> spoken[] = {
+        {txtName_, QT_TRANSLATE_NOOP("frmMain", "Your name")},
+        {cmbDate_, QT_TRANSLATE_NOOP("frmMain", "Day of birth")},
+        {cmbMonth_, QT_TRANSLATE_NOOP("frmMain", "Month of birth")},
+        {cmbYear_, QT_TRANSLATE_NOOP("frmMain", "Year of birth")}};
     for (std::size_t i = 0; i < std::size(spoken); ++i) {
-        const QString name = QString::fromLatin1(spoken[i].second);
+        const QString name = tr(spoken[i].second);
         spoken[i].first->setAccessibleName(name);
         made[i]->setBuddy(spoken[i].first);
         made[i]->setAccessibleName(name);
     }
 
     cmdStavemancy_ = c::button(client, {.name = "cmdStavemancy",
-                                        .text = QStringLiteral("Generate My &Orvalin Reading"),
+                                        .text = tr("Generate My &Orvalin Reading"),
                                         .box = twipRect(10, 3195, 4935, 585)});
-    cmdExit_ = c::button(client, {.name = "cmdExit",
-                                  .text = QStringLiteral("&Exit"),
-                                  .box = twipRect(5100, 3195, 2220, 585)});
+    cmdExit_ = c::button(
+        client, {.name = "cmdExit", .text = tr("&Exit"), .box = twipRect(5100, 3195, 2220, 585)});
     // Enter presses the button that has the focus; elsewhere it runs Generate (keyPressEvent).
     cmdStavemancy_->setDefault(true);
 
@@ -156,21 +157,20 @@ void frmMain::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("frmMainMenu"));
 
-    QMenu* file = c::menu(bar, "mnuFile", QStringLiteral("&File"));
+    QMenu* file = c::menu(bar, "mnuFile", tr("&File"));
     c::item(file, this, "mnuPreviouslySavedStavemancy",
-            QStringLiteral("Open Previously Saved Orvalin Interpretation"),
+            tr("Open Previously Saved Orvalin Interpretation"),
             &frmMain::mnuPreviouslySavedStavemancy_Click);
-    c::item(file, this, "mnuGenerateStavemancy", QStringLiteral("Generate My &Orvalin Reading"),
+    c::item(file, this, "mnuGenerateStavemancy", tr("Generate My &Orvalin Reading"),
             &frmMain::mnuGenerateStavemancy_Click);
-    c::item(file, this, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
+    c::item(file, this, "mnuExit", tr("E&xit"), &frmMain::mnuExit_Click);
 
     // The switched-off command's access key is dropped here because a menu bar keeps Alt+O
     // even for a greyed command, which would leave Alt+O (Generate My &Orvalin Reading)
     // ambiguous.
-    QAction* about =
-        parts::createHelpActions(bar, {.firstSeparator = "mnuHelp1",
-                                       .secondSeparator = "mnuHelp2",
-                                       .update = QStringLiteral("Check for Software &Update"),
-                                       .makeMoneyOnline = QStringLiteral("Make Money Online")});
+    QAction* about = parts::createHelpActions(bar, {.firstSeparator = "mnuHelp1",
+                                                    .secondSeparator = "mnuHelp2",
+                                                    .update = tr("Check for Software &Update"),
+                                                    .makeMoneyOnline = tr("Make Money Online")});
     connect(about, &QAction::triggered, this, &frmMain::mnuAbout_Click);
 }

@@ -58,12 +58,9 @@ void frmSave::buildControls() {
         label->move(box.center().x() - label->width() / 2, box.y());
         return label;
     };
-    Label14 =
-        banner("Label14", QStringLiteral("Join The Kestra Orvalin Rune And Tarot Forum Online"),
-               twipRect(1440, 0, 4830, 195));
-    Label1 = banner("Label1",
-                    QStringLiteral("Click Here To Visit ") + orv::kMakerWebAddress +
-                        QStringLiteral(" Now"),
+    Label14 = banner("Label14", tr("Join The Kestra Orvalin Rune And Tarot Forum Online"),
+                     twipRect(1440, 0, 4830, 195));
+    Label1 = banner("Label1", tr("Click Here To Visit %1 Now").arg(orv::kMakerWebAddress),
                     twipRect(1620, 180, 4470, 195));
 
     RTB = new ReportTextBox(this);
@@ -87,18 +84,17 @@ void frmSave::buildControls() {
     QFont sansSerif = s::verdana(8.25, true);
     sansSerif.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     cmdSave = c::button(this, {.name = "cmdSave",
-                               .text = QStringLiteral("&Save"),
+                               .text = tr("&Save"),
                                .box = twipRect(5400, 6570, 1125, 345),
                                .font = sansSerif});
-    cmdPrint = c::button(this, {.name = "cmdPrint",
-                                .text = QStringLiteral("&Print"),
-                                .box = twipRect(6540, 6570, 1125, 345)});
+    cmdPrint = c::button(
+        this, {.name = "cmdPrint", .text = tr("&Print"), .box = twipRect(6540, 6570, 1125, 345)});
     connect(cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
 
     // Laid out one pixel taller than the window; it ends with the window instead.
     Label8 = c::linkLabel(this, {.name = "Label8",
-                                 .text = orv::kFullBrandOffer,
+                                 .text = orv::fullBrandOffer(),
                                  .box = twipRect(0, 6960, 7665, 7560 - 6960),
                                  .alignment = Qt::AlignHCenter | Qt::AlignTop});
     orv::parts::linkPages(
@@ -109,7 +105,7 @@ void frmSave::buildControls() {
     orv::keys::linksAfter(cmdSave);
     orv::keys::enterPressesFocusedButton(this);
     orv::setUpReportKeys(this, RTB);
-    RTB->setAccessibleName(QStringLiteral("Reading report"));
+    RTB->setAccessibleName(tr("Reading report"));
     RTB->setFocus();
 }
 
@@ -142,14 +138,14 @@ void frmSave::cmdSave_Click() {
                                modStavemancy::strMonth, modStavemancy::intYear);
     if (!reason.isEmpty())
         orv::showMessage(this,
-                         QStringLiteral("The reading could not be saved as\n%1\n\n%2")
+                         tr("The reading could not be saved as\n%1\n\n%2")
                              .arg(QDir::toNativeSeparators(path), reason),
                          orv::MessageIcon::Critical);
 }
 
 void frmSave::cmdPrint_Click() {
     const std::unique_ptr<QPagedPaintDevice> printer = orv::platform().choosePrinter(
-        this, QStringLiteral("Kestra Orvalin Report"), RTB->textCursor().hasSelection());
+        this, tr("Kestra Orvalin Report"), RTB->textCursor().hasSelection());
     if (printer)
         orv::printRichText(RTB, *printer);
 }

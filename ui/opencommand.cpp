@@ -9,6 +9,7 @@
 #include "ui/windowmanager.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QString>
@@ -23,6 +24,12 @@ int entryIndex(const QComboBox* list, const QString& text) {
     return list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
+// The month list shows the month in the shown language; each entry holds the English name a
+// saved reading stores.
+int monthIndex(const QComboBox* list, const QString& englishName) {
+    return list->findData(englishName, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 // A drop-down list takes a text only when one of its entries reads exactly so; otherwise it
 // keeps the entry it had.
 void selectEntry(QComboBox* list, const QString& text) {
@@ -33,7 +40,8 @@ void selectEntry(QComboBox* list, const QString& text) {
 
 void refuseFile(QWidget* over, const QString& path, const QString& reason) {
     showMessage(over,
-                QStringLiteral("The saved reading could not be opened:\n%1\n\n%2")
+                QCoreApplication::translate("orv::OpenCommand",
+                                            "The saved reading could not be opened:\n%1\n\n%2")
                     .arg(QDir::toNativeSeparators(path), reason),
                 MessageIcon::Critical);
 }
@@ -44,7 +52,8 @@ std::optional<SavedReadingValues> readValues(frmMain* mainWindow, QWidget* over,
                                              const QString& path) {
     // Only the name's last three characters are looked at, with case; a dot is not needed.
     if (path.size() >= 3 && !path.endsWith(kSavedReadingSuffix, Qt::CaseSensitive)) {
-        showMessage(over, QStringLiteral("Please Check The File."), MessageIcon::Critical);
+        showMessage(over, QCoreApplication::translate("orv::OpenCommand", "Please Check The File."),
+                    MessageIcon::Critical);
         return std::nullopt;
     }
     if (path.isEmpty() || !mainWindow)
@@ -54,10 +63,13 @@ std::optional<SavedReadingValues> readValues(frmMain* mainWindow, QWidget* over,
     const int nameRoom = mainWindow->txtName()->maxLength();
     QString reason = read.error;
     if (reason.isEmpty() && read.values.cut)
-        reason = QStringLiteral("One of its lines is longer than a saved reading can be.");
+        reason = QCoreApplication::translate(
+            "orv::OpenCommand", "One of its lines is longer than a saved reading can be.");
     else if (reason.isEmpty() && read.values.name.size() > nameRoom)
-        reason = QStringLiteral("Its name is longer than the %1 characters the name box holds.")
-                     .arg(nameRoom);
+        reason =
+            QCoreApplication::translate(
+                "orv::OpenCommand", "Its name is longer than the %1 characters the name box holds.")
+                .arg(nameRoom);
     if (!reason.isEmpty()) {
         refuseFile(over, path, reason);
         return std::nullopt;
@@ -75,7 +87,7 @@ QWidget* windowInSight(const WindowManager& windows, frmMain* mainWindow) {
 
 void OpenSavedReadingCommand(frmMain* mainWindow) {
     FileDialogOptions options;
-    options.title = QStringLiteral("Select the source file");
+    options.title = QCoreApplication::translate("orv::OpenCommand", "Select the source file");
     options.filter = QStringLiteral("Kestra Free Orvalin (*.orv)");
     options.defaultSuffix = kSavedReadingSuffix;
     const QString path = askOpenFileName(mainWindow, options);
@@ -88,7 +100,8 @@ void OpenSavedReadingFile(frmMain* mainWindow, const QString& path) {
         return;
     mainWindow->txtName()->setText(values->name);
     selectEntry(mainWindow->cmbDate(), values->date);
-    selectEntry(mainWindow->cmbMonth(), values->month);
+    if (const int month = monthIndex(mainWindow->cmbMonth(), values->month); month >= 0)
+        mainWindow->cmbMonth()->setCurrentIndex(month);
     selectEntry(mainWindow->cmbYear(), values->year);
     // Generate validates what came in and shows the reading or its message.
     mainWindow->cmdStavemancy_Click();
@@ -100,12 +113,13 @@ void OpenHandedOverReading(const WindowManager& windows, frmMain* mainWindow, co
     if (!values)
         return;
     const int day = entryIndex(mainWindow->cmbDate(), values->date);
-    const int month = entryIndex(mainWindow->cmbMonth(), values->month);
+    const int month = monthIndex(mainWindow->cmbMonth(), values->month);
     const int year = entryIndex(mainWindow->cmbYear(), values->year);
     // A value the lists lack would leave the entry of the reading on screen beside the others.
     if (day < 0 || month < 0 || year < 0) {
         refuseFile(over, path,
-                   QStringLiteral("Its date of birth is not one the date lists offer."));
+                   QCoreApplication::translate(
+                       "orv::OpenCommand", "Its date of birth is not one the date lists offer."));
         return;
     }
     if (const auto refusal = validateBirthDetails(values->name, values->year, month, day)) {

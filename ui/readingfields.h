@@ -3,6 +3,8 @@
 #include "engine/imagecatalog.h"
 #include "engine/signprofile.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -53,6 +55,9 @@ struct ReadingTab {
 inline constexpr int kReadingTabCount = 2;
 inline constexpr int kReadingFieldCount = 21;
 
+// The translation context of the fields' spoken names and report labels.
+inline constexpr char kReadingFieldsContext[] = "orv::ReadingFields";
+
 namespace detail {
 
 using P = SignProfile;
@@ -77,77 +82,103 @@ inline constexpr auto kBoxed = FieldLook::BoxedValue;
 inline constexpr auto kParagraph = FieldLook::Paragraph;
 
 inline constexpr ReadingCaption kSunSignCaptions[] = {
-    {"Label13", "Rune Stone Reading for Sun Sign", 2640, 120, true},
-    {"Label3", "Corresponding Rune Stone", 240, 480, false},
-    {"Label16", "Alternative Names", 240, 870, false},
-    {"Label5", "Favorable Color", 240, 1245, false},
-    {"Label6", "Nordic God", 240, 1635, false},
-    {"Label12", "Keywords", 240, 2010, false},
-    {"Label17", "Tarot Card Reading for Sun Sign", 2640, 3960, true},
-    {"Label15", "Corresponding Tarot Card", 240, 4320, false},
-    {"Label2", "About Your Tarot Card", 240, 4680, false},
+    {"Label13", QT_TRANSLATE_NOOP("frmDisplay", "Rune Stone Reading for Sun Sign"), 2640, 120,
+     true},
+    {"Label3", QT_TRANSLATE_NOOP("frmDisplay", "Corresponding Rune Stone"), 240, 480, false},
+    {"Label16", QT_TRANSLATE_NOOP("frmDisplay", "Alternative Names"), 240, 870, false},
+    {"Label5", QT_TRANSLATE_NOOP("frmDisplay", "Favorable Color"), 240, 1245, false},
+    {"Label6", QT_TRANSLATE_NOOP("frmDisplay", "Nordic God"), 240, 1635, false},
+    {"Label12", QT_TRANSLATE_NOOP("frmDisplay", "Keywords"), 240, 2010, false},
+    {"Label17", QT_TRANSLATE_NOOP("frmDisplay", "Tarot Card Reading for Sun Sign"), 2640, 3960,
+     true},
+    {"Label15", QT_TRANSLATE_NOOP("frmDisplay", "Corresponding Tarot Card"), 240, 4320, false},
+    {"Label2", QT_TRANSLATE_NOOP("frmDisplay", "About Your Tarot Card"), 240, 4680, false},
 };
 
 inline constexpr ReadingField kSunSignFields[] = {
     text("lblCorrespondingRuneStone", 3240, 480, kName, &P::CorrespondingRuneStone,
-         "Corresponding rune stone", "Corresponding Rune Stone :-"),
-    text("lblAlternativeName", 3240, 870, kValue, &P::AlternativeNames, "Alternative names",
-         "Alternative Name :-"),
-    text("lblFavorableColor", 3240, 1245, kValue, &P::FavorableColor, "Favorable color",
-         "Favorable Color :-"),
-    text("lblNordicGod", 3240, 1635, kValue, &P::NordicGod, "Nordic god", "Nordic God :-"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Corresponding rune stone"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Corresponding Rune Stone :-")),
+    text("lblAlternativeName", 3240, 870, kValue, &P::AlternativeNames,
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Alternative names"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Alternative Name :-")),
+    text("lblFavorableColor", 3240, 1245, kValue, &P::FavorableColor,
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Favorable color"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Favorable Color :-")),
+    text("lblNordicGod", 3240, 1635, kValue, &P::NordicGod,
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Nordic god"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Nordic God :-")),
     // 60 twips taller than first drawn, down to the paragraph box: three lines of keywords fit.
-    text("lblKeywards", 3240, 2040, kBoxed, &P::Keywords, "Keywords", "Key Wards :-", 3345, 600),
+    text("lblKeywards", 3240, 2040, kBoxed, &P::Keywords,
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Keywords"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Key Wards :-"), 3345, 600),
     text("txtAboutYourRuneStone", 240, 2640, kParagraph, &P::AboutYourRuneStone,
-         "About your rune stone", "About Your Rune Stone :-", 6495, 1290),
-    text("lblTarotCard", 3240, 4320, kName, &P::TarotCard, "Corresponding tarot card",
-         "Corresponding Tarot Card :-"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "About your rune stone"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "About Your Rune Stone :-"), 6495, 1290),
+    text("lblTarotCard", 3240, 4320, kName, &P::TarotCard,
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Corresponding tarot card"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Corresponding Tarot Card :-")),
     text("lblAboutYourTarotCard", 240, 4920, kBoxed, &P::AboutYourTarotCard,
-         "About your tarot card", "About Your Tarot Card :-", 6555, 1275),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "About your tarot card"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "About Your Tarot Card :-"), 6555, 1275),
     picture("picStone", 7080, 200, 1695, 2265, &P::StonePicture, ImageList::IMGStoneList,
-            &P::CorrespondingRuneStone, "Rune stone"),
+            &P::CorrespondingRuneStone, QT_TRANSLATE_NOOP("orv::ReadingFields", "Rune stone")),
     picture("picTarotCard", 6840, 2520, 2130, 3750, &P::TarotCardPicture, ImageList::IMGTarotCard,
-            &P::TarotCard, "Tarot card"),
+            &P::TarotCard, QT_TRANSLATE_NOOP("orv::ReadingFields", "Tarot card")),
 };
 
 inline constexpr ReadingCaption kPlanetCaptions[] = {
-    {"Label20", "Rune Stone Reading for Favorable Planet", 2040, 120, true},
-    {"Label7", "Stone Associated With Planet", 240, 420, false},
-    {"Label8", "God Associated With Planet", 240, 776, false},
-    {"Label9", "Color Associated With Planet", 240, 1132, false},
-    {"Label4", "Your Favorable Planet is", 240, 1488, false},
-    {"Label18", "Alternative Names", 240, 1845, false},
-    {"Label22", "Keywords", 240, 2175, false},
-    {"Label21", "Tarot Card Reading for Favorable Planet", 2160, 3960, true},
-    {"Label11", "Corresponding Tarot Card", 240, 4320, false},
+    {"Label20", QT_TRANSLATE_NOOP("frmDisplay", "Rune Stone Reading for Favorable Planet"), 2040,
+     120, true},
+    {"Label7", QT_TRANSLATE_NOOP("frmDisplay", "Stone Associated With Planet"), 240, 420, false},
+    {"Label8", QT_TRANSLATE_NOOP("frmDisplay", "God Associated With Planet"), 240, 776, false},
+    {"Label9", QT_TRANSLATE_NOOP("frmDisplay", "Color Associated With Planet"), 240, 1132, false},
+    {"Label4", QT_TRANSLATE_NOOP("frmDisplay", "Your Favorable Planet is"), 240, 1488, false},
+    {"Label18", QT_TRANSLATE_NOOP("frmDisplay", "Alternative Names"), 240, 1845, false},
+    {"Label22", QT_TRANSLATE_NOOP("frmDisplay", "Keywords"), 240, 2175, false},
+    {"Label21", QT_TRANSLATE_NOOP("frmDisplay", "Tarot Card Reading for Favorable Planet"), 2160,
+     3960, true},
+    {"Label11", QT_TRANSLATE_NOOP("frmDisplay", "Corresponding Tarot Card"), 240, 4320, false},
     // This heading alone opens a page when clicked; it keeps the look of its neighbours.
-    {"Label19", "About Your Tarot Card", 240, 4680, false, "co-brand"},
+    {"Label19", QT_TRANSLATE_NOOP("frmDisplay", "About Your Tarot Card"), 240, 4680, false,
+     "co-brand"},
 };
 
 inline constexpr ReadingField kPlanetFields[] = {
-    text("lblFavorablePlanet", 3240, 1488, kValue, &P::FavorablePlanet, "Your favorable planet",
-         "Your Favorable Planet is :-"),
-    text("lblGodWithPlanet", 3240, 776, kValue, &P::GodWithPlanet, "God associated with planet",
-         "God Associated With Planet :-"),
+    text("lblFavorablePlanet", 3240, 1488, kValue, &P::FavorablePlanet,
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Your favorable planet"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Your Favorable Planet is :-")),
+    text("lblGodWithPlanet", 3240, 776, kValue, &P::GodWithPlanet,
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "God associated with planet"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "God Associated With Planet :-")),
     text("lblColorWithPlanet", 3240, 1132, kValue, &P::ColorWithPlanet,
-         "Color associated with planet", "Color Associated With Planet :-"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Color associated with planet"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Color Associated With Planet :-")),
     text("lblStoneWithPlanet", 3240, 420, kName, &P::StoneWithPlanet,
-         "Stone associated with planet", "Stone Associated With Planet :-"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Stone associated with planet"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Stone Associated With Planet :-")),
     text("lblAlternativeNameWithPlanet", 3240, 1845, kValue, &P::AlternativeNamesWithPlanet,
-         "Alternative names of the planet's stone", "Alternative Names :-"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Alternative names of the planet's stone"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Alternative Names :-")),
     text("lblKeywardsWithPlanet", 3240, 2160, kBoxed, &P::KeywordsWithPlanet,
-         "Keywords of the planet's stone", "Keywords :-", 3435, 420),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Keywords of the planet's stone"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Keywords :-"), 3435, 420),
     text("txtAboutYourRuneStoneWithPlanet", 240, 2760, kParagraph, &P::AboutYourRuneStoneWithPlanet,
-         "About the planet's rune stone", "About Your Rune Stone Associate With Planet :-", 6495,
-         1170),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "About the planet's rune stone"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "About Your Rune Stone Associate With Planet :-"),
+         6495, 1170),
     text("lblTarotCardWithPlant", 3240, 4320, kName, &P::TarotCardWithPlanet,
-         "Planet's corresponding tarot card", "Corresponding Tarot Card :-"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Planet's corresponding tarot card"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "Corresponding Tarot Card :-")),
     text("lblAboutYourTarotCardWithPlanet", 240, 4920, kBoxed, &P::AboutYourTarotCardWithPlanet,
-         "About the planet's tarot card", "About Your Tarot Card :-", 6555, 1275),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "About the planet's tarot card"),
+         QT_TRANSLATE_NOOP("orv::ReadingFields", "About Your Tarot Card :-"), 6555, 1275),
     picture("picStonewithplanet", 7080, 200, 1695, 2265, &P::StoneWithPlanetPicture,
-            ImageList::IMGStoneListWithPlanet, &P::StoneWithPlanet, "Planet's rune stone"),
+            ImageList::IMGStoneListWithPlanet, &P::StoneWithPlanet,
+            QT_TRANSLATE_NOOP("orv::ReadingFields", "Planet's rune stone")),
     picture("picTarotCardWithPlanet", 6840, 2520, 2130, 3750, &P::TarotCardWithPlanetPicture,
-            ImageList::IMGTarotCard, &P::TarotCardWithPlanet, "Planet's tarot card"),
+            ImageList::IMGTarotCard, &P::TarotCardWithPlanet,
+            QT_TRANSLATE_NOOP("orv::ReadingFields", "Planet's tarot card")),
 };
 
 } // namespace detail
@@ -155,9 +186,10 @@ inline constexpr ReadingField kPlanetFields[] = {
 // The reading window's tabs in order: the sun sign's, then the favourable planet's. A value
 // belongs to the tab it is listed under, so it cannot be put on a tab that does not exist.
 inline constexpr std::array<ReadingTab, kReadingTabCount> kReadingTabs{{
-    {"Orvalin Reading for Sun Sign", "Frame1", detail::kSunSignCaptions, detail::kSunSignFields},
-    {"Orvalin Reading for Favorable Planet", "Frame4", detail::kPlanetCaptions,
-     detail::kPlanetFields},
+    {QT_TRANSLATE_NOOP("frmDisplay", "Orvalin Reading for Sun Sign"), "Frame1",
+     detail::kSunSignCaptions, detail::kSunSignFields},
+    {QT_TRANSLATE_NOOP("frmDisplay", "Orvalin Reading for Favorable Planet"), "Frame4",
+     detail::kPlanetCaptions, detail::kPlanetFields},
 }};
 
 // Every value, tab by tab, which is the report's order. A value's place here is its index,

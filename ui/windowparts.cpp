@@ -7,6 +7,7 @@
 #include "ui/windowstyle.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenuBar>
 
 namespace orv::parts {
@@ -29,12 +30,12 @@ Offers offers(QWidget* band, QRect place, Qt::Alignment alignment) {
     // Created in this order, the full-branding offer lies on top.
     Offers made{};
     made.lblCobrand = c::linkLabel(band, {.name = "lblCobrand",
-                                          .text = kCoBrandOffer,
+                                          .text = coBrandOffer(),
                                           .box = place,
                                           .colour = s::kBlue,
                                           .alignment = alignment});
     made.lblFullBrand = c::linkLabel(band, {.name = "lblFullBrand",
-                                            .text = kFullBrandOffer,
+                                            .text = fullBrandOffer(),
                                             .box = place,
                                             .colour = s::kBlue,
                                             .alignment = alignment});
@@ -47,14 +48,18 @@ Offers offers(QWidget* band, QRect place, Qt::Alignment alignment) {
 }
 
 QAction* createHelpActions(QMenuBar* bar, const HelpMenuNames& names) {
-    QMenu* help = c::menu(bar, "mnuHelp", QStringLiteral("&Help"));
-    QAction* online = c::item(help, "mnuOnline", QStringLiteral("&Online Help"));
-    QAction* visit = c::item(help, "mnuVisit", QStringLiteral("&Visit Us Online"));
+    QMenu* help = c::menu(bar, "mnuHelp", QCoreApplication::translate("orv::HelpMenu", "&Help"));
+    QAction* online =
+        c::item(help, "mnuOnline", QCoreApplication::translate("orv::HelpMenu", "&Online Help"));
+    QAction* visit =
+        c::item(help, "mnuVisit", QCoreApplication::translate("orv::HelpMenu", "&Visit Us Online"));
     c::separator(help, names.firstSeparator);
     QAction* update = c::item(help, "mnuUpdate", names.update);
     c::separator(help, names.secondSeparator);
-    QAction* about = c::item(help, "mnuAbout", QStringLiteral("&About Software"));
-    QAction* donate = c::item(bar, "mnuDonate", QStringLiteral("&Donate"));
+    QAction* about =
+        c::item(help, "mnuAbout", QCoreApplication::translate("orv::HelpMenu", "&About Software"));
+    QAction* donate =
+        c::item(bar, "mnuDonate", QCoreApplication::translate("orv::HelpMenu", "&Donate"));
     // Switched off for good; shown greyed so the menu bar reads as it always has.
     QAction* makeMoney = c::item(bar, "mnuMakeMoneyOnline", names.makeMoneyOnline);
     makeMoney->setEnabled(false);

@@ -1,9 +1,11 @@
 // Run at 100 %, 150 % and 200 % and with a larger font dpi, with and without Qt's scaling: no
-// control of any window clips its text, for every sign's reading.
+// control of any window clips its text, for every sign's reading, in every language the
+// program speaks.
 
 #include "textfit.h"
 #include "uitestutil.h"
 
+#include "platform/translation.h"
 #include "ui/frmabout.h"
 #include "ui/frmexitscreen.h"
 #include "ui/frmsave.h"
@@ -23,9 +25,23 @@ std::string screenCase() {
            ":";
 }
 
-class TextFits : public MainWindowTest {};
+// The windows are built after the language is chosen, as at start-up.
+class TextFits : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(orv::installTranslations({QString::fromLatin1(GetParam())}),
+                  GetParam() == std::string("en") ? QString() : QString::fromLatin1(GetParam()));
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        orv::installTranslations({});
+    }
+    // What this run was started with, for the failure messages.
+    static std::string screenCase() { return ::screenCase() + " " + GetParam(); }
+};
 
-TEST_F(TextFits, OnEveryTabOfEverySignsReading) {
+TEST_P(TextFits, OnEveryTabOfEverySignsReading) {
     const struct {
         int day, month;
         const char* sign;
@@ -44,13 +60,21 @@ TEST_F(TextFits, OnEveryTabOfEverySignsReading) {
         auto* tabs = child<QTabWidget>(reading, "SSTab1");
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
-            expectTextFits(reading, screenCase() + " " + s.sign + " tab " + std::to_string(tab));
+            const std::string where = screenCase() + " " + s.sign + " tab " + std::to_string(tab);
+            expectTextFits(reading, where);
+            expectCaptionsClear(reading, where);
         }
     }
 }
 
-TEST_F(TextFits, InTheOtherWindows) {
-    expectTextFits(main, screenCase() + " main window");
+TEST_P(TextFits, InTheOtherWindows) {
+    for (const bool coBrand : {false, true}) {
+        // Start-up shows one offer or the other.
+        main->bringOfferForward(coBrand);
+        const std::string where = screenCase() + " main window" + (coBrand ? " co-brand" : "");
+        expectTextFits(main, where);
+        expectCaptionsClear(main, where);
+    }
     enter("ann", 5, 4, 1980);
     frmDisplay* reading = generate();
     ASSERT_NE(reading, nullptr);
@@ -58,16 +82,22 @@ TEST_F(TextFits, InTheOtherWindows) {
         frmSave report(windows, reading);
         report.show();
         expectTextFits(&report, screenCase() + " report window");
+        expectCaptionsClear(&report, screenCase() + " report window");
     }
     {
         frmAbout about(reading);
         about.show();
         expectTextFits(&about, screenCase() + " about box");
+        expectCaptionsClear(&about, screenCase() + " about box");
     }
     windows.showExitScreen();
     QWidget* exitScreen = windows.exitScreen();
     ASSERT_NE(exitScreen, nullptr);
     expectTextFits(exitScreen, screenCase() + " exit screen");
+    expectCaptionsClear(exitScreen, screenCase() + " exit screen");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFits, ::testing::Values("en", "de", "fr", "es"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

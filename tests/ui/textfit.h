@@ -104,4 +104,27 @@ inline void expectTextFits(const QWidget* window, const std::string& where) {
     }
 }
 
+// Checks that no caption sized to its text runs into a neighbour: a longer wording must not
+// slide under the value or list beside it.
+inline void expectCaptionsClear(const QWidget* window, const std::string& where) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || label->wordWrap() ||
+            label->visibleRegion().isEmpty())
+            continue;
+        const QRect text = QRect(label->pos(), label->sizeHint());
+        for (QObject* object : label->parentWidget()->children()) {
+            auto* other = qobject_cast<QWidget*>(object);
+            if (!other || other == label || !other->isVisibleTo(window) ||
+                other->visibleRegion().isEmpty())
+                continue;
+            // A shared pixel row or two between banners stacked one under the other is the
+            // layout's own.
+            const QRect shared = text & other->geometry();
+            EXPECT_FALSE(shared.width() > 2 && shared.height() > 2)
+                << where << " " << label->objectName().toStdString() << " runs into "
+                << other->objectName().toStdString();
+        }
+    }
+}
+
 } // namespace uitest
