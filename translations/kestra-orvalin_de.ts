@@ -533,12 +533,12 @@
 <context>
     <name>orv::OpenCommand</name>
     <message>
-        <location filename="../ui/opencommand.cpp" line="+29"/>
+        <location filename="../ui/opencommand.cpp" line="+89"/>
         <source>Select the source file</source>
         <translation>Gespeicherte Deutung wählen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-35"/>
         <source>Please Check The File.</source>
         <translation>Bitte prüfen Sie die Datei.</translation>
     </message>
@@ -553,7 +553,12 @@
         <translation>Der Name darin ist länger als die %1 Zeichen, die das Namensfeld fasst.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+49"/>
+        <source>Its date of birth is not one the date lists offer.</source>
+        <translation>Ihr Geburtsdatum ist keines, das die Datumslisten anbieten.</translation>
+    </message>
+    <message>
+        <location line="-76"/>
         <source>The saved reading could not be opened:
 %1
 

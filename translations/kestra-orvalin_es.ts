@@ -533,12 +533,12 @@
 <context>
     <name>orv::OpenCommand</name>
     <message>
-        <location filename="../ui/opencommand.cpp" line="+29"/>
+        <location filename="../ui/opencommand.cpp" line="+89"/>
         <source>Select the source file</source>
         <translation>Elige el archivo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-35"/>
         <source>Please Check The File.</source>
         <translation>Revisa el archivo.</translation>
     </message>
@@ -553,7 +553,12 @@
         <translation>El nombre supera los %1 caracteres que admite la casilla del nombre.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+49"/>
+        <source>Its date of birth is not one the date lists offer.</source>
+        <translation>Su fecha de nacimiento no está entre las que ofrecen las listas.</translation>
+    </message>
+    <message>
+        <location line="-76"/>
         <source>The saved reading could not be opened:
 %1
 

@@ -533,12 +533,12 @@
 <context>
     <name>orv::OpenCommand</name>
     <message>
-        <location filename="../ui/opencommand.cpp" line="+29"/>
+        <location filename="../ui/opencommand.cpp" line="+89"/>
         <source>Select the source file</source>
         <translation>Choisir le fichier à ouvrir</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-35"/>
         <source>Please Check The File.</source>
         <translation>Veuillez vérifier le fichier.</translation>
     </message>
@@ -553,7 +553,12 @@
         <translation>Le nom qu’elle contient dépasse les %1 caractères que peut recevoir le champ du nom.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+49"/>
+        <source>Its date of birth is not one the date lists offer.</source>
+        <translation>Sa date de naissance ne figure pas dans les listes de dates.</translation>
+    </message>
+    <message>
+        <location line="-76"/>
         <source>The saved reading could not be opened:
 %1
 
