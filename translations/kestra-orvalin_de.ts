@@ -283,7 +283,16 @@
         <translation>Quillora herunterladen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+8"/>
+        <source>Quillora is our collection of astrology, psychic, tarot, numerology and occult software, made with the same care as the program you have just used. Each one gives you a fresh way to look at yourself and at the people around you.
+
+Download the programs that speak to you, try them out, and share them with your friends and family: a reading means even more when you can compare it with someone you know.</source>
+        <translation>Quillora ist unsere Sammlung von Programmen zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultem, mit derselben Sorgfalt gemacht wie das Programm, das Sie gerade benutzt haben. Jedes zeigt Ihnen sich selbst und die Menschen um Sie herum auf neue Weise.
+
+Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und teilen Sie sie mit Freunden und Familie: Eine Deutung bedeutet noch mehr, wenn Sie sie mit jemandem vergleichen können, den Sie kennen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Click Here To Visit Quillora</source>
         <translation>Hier klicken: Quillora besuchen</translation>
     </message>

@@ -283,7 +283,16 @@
         <translation>Descargar Quillora</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+8"/>
+        <source>Quillora is our collection of astrology, psychic, tarot, numerology and occult software, made with the same care as the program you have just used. Each one gives you a fresh way to look at yourself and at the people around you.
+
+Download the programs that speak to you, try them out, and share them with your friends and family: a reading means even more when you can compare it with someone you know.</source>
+        <translation>Quillora es nuestra colección de programas de astrología, videncia, tarot, numerología y ocultismo, hechos con el mismo cuidado que el programa que acabas de usar. Cada uno te ofrece una mirada nueva sobre ti y sobre quienes te rodean.
+
+Descarga los programas que te digan algo, pruébalos y compártelos con tus amigos y tu familia: una lectura significa aún más cuando puedes compararla con la de alguien que conoces.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Click Here To Visit Quillora</source>
         <translation>Haz clic aquí para visitar Quillora</translation>
     </message>

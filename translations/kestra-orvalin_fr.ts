@@ -283,7 +283,16 @@
         <translation>Télécharger Quillora</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+8"/>
+        <source>Quillora is our collection of astrology, psychic, tarot, numerology and occult software, made with the same care as the program you have just used. Each one gives you a fresh way to look at yourself and at the people around you.
+
+Download the programs that speak to you, try them out, and share them with your friends and family: a reading means even more when you can compare it with someone you know.</source>
+        <translation>Quillora réunit nos logiciels d’astrologie, de voyance, de tarot, de numérologie et d’ésotérisme, faits avec le même soin que le programme que vous venez d’utiliser. Chacun vous offre un regard neuf sur vous-même et sur ceux qui vous entourent.
+
+Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec vos amis et votre famille : une lecture prend encore plus de sens quand on peut la comparer avec celle d’un proche.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Click Here To Visit Quillora</source>
         <translation>Cliquez ici pour visiter Quillora</translation>
     </message>

@@ -199,13 +199,13 @@ void frmExitScreen::buildQuilloraFrame() {
     orv::controls::label(
         frame,
         {.name = "Label3",
-         .text = QStringLiteral(
-             "Quillora is our collection of astrology, psychic, tarot, numerology and occult "
-             "software, made with the same care as the program you have just used. Each one "
-             "gives you a fresh way to look at yourself and at the people around you.\n\n"
-             "Download the programs that speak to you, try them out, and share them with your "
-             "friends and family: a reading means even more when you can compare it with "
-             "someone you know."),
+         .text =
+             tr("Quillora is our collection of astrology, psychic, tarot, numerology and occult "
+                "software, made with the same care as the program you have just used. Each one "
+                "gives you a fresh way to look at yourself and at the people around you.\n\n"
+                "Download the programs that speak to you, try them out, and share them with your "
+                "friends and family: a reading means even more when you can compare it with "
+                "someone you know."),
          .box = twipRect(120, 360, 3495, 3855),
          .font = orv::style::verdana(9),
          .colour = Qt::white});

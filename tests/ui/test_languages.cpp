@@ -1,0 +1,417 @@
+// Under German, French and Spanish every window and every message speaks that language: each
+// text is compared with what the same control or message says in English, and only proper
+// names may read the same. A reading saved under any language opens under every other.
+
+#include "uitestutil.h"
+
+#include "engine/birthdetails.h"
+#include "persistence/scrambler.h"
+#include "platform/modhelp.h"
+#include "platform/translation.h"
+#include "platform/updatereminder.h"
+#include "ui/frmabout.h"
+#include "ui/frmexitscreen.h"
+#include "ui/frmsave.h"
+#include "ui/opencommand.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <map>
+#include <string>
+
+using namespace uitest;
+
+namespace {
+
+const char* const kLanguages[] = {"de", "fr", "es"};
+
+// What may read the same as in English: proper names everywhere, and the few words a language
+// writes as English does.
+bool sameIsRight(const std::string& language, const QString& text) {
+    static const QStringList everywhere = {
+        orv::kWindowTitle, orv::kProgramTitle, orv::kMakerWebAddress,
+        // The name of the saved reading's file type.
+        QStringLiteral("Kestra Free Orvalin"), QStringLiteral("Kestra Free Orvalin (*.orv)")};
+    static const std::map<std::string, QStringList> inLanguage = {
+        {"de",
+         {QStringLiteral("&OK"), QStringLiteral("Name:-"), QStringLiteral("Name :-"),
+          QStringLiteral("April"), QStringLiteral("August"), QStringLiteral("September"),
+          QStringLiteral("November")}},
+        {"fr", {QStringLiteral("&OK")}},
+        {"es", {}}};
+    return everywhere.contains(text) || inLanguage.at(language).contains(text);
+}
+
+// The reading's values that are proper names: the rune stones, their other names and the gods.
+bool holdsProperName(const QString& control) {
+    static const QStringList named = {QStringLiteral("lblCorrespondingRuneStone"),
+                                      QStringLiteral("lblAlternativeName"),
+                                      QStringLiteral("lblNordicGod"),
+                                      QStringLiteral("lblStoneWithPlanet"),
+                                      QStringLiteral("lblAlternativeNameWithPlanet"),
+                                      QStringLiteral("lblGodWithPlanet")};
+    return named.contains(control);
+}
+
+// The correspondence table's words and paragraphs, not translated yet; they join the check
+// when they are.
+bool filledFromTheTable(const QString& control) {
+    static const QStringList filled = {QStringLiteral("lblFavorableColor"),
+                                       QStringLiteral("lblKeywards"),
+                                       QStringLiteral("txtAboutYourRuneStone"),
+                                       QStringLiteral("lblTarotCard"),
+                                       QStringLiteral("lblAboutYourTarotCard"),
+                                       QStringLiteral("lblFavorablePlanet"),
+                                       QStringLiteral("lblColorWithPlanet"),
+                                       QStringLiteral("lblKeywardsWithPlanet"),
+                                       QStringLiteral("txtAboutYourRuneStoneWithPlanet"),
+                                       QStringLiteral("lblTarotCardWithPlant"),
+                                       QStringLiteral("lblAboutYourTarotCardWithPlanet")};
+    return filled.contains(control);
+}
+
+struct Shown {
+    QString where; // the control's name path and what of it is shown
+    QString text;
+};
+
+bool hasWords(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+QString pathOf(const QObject* object, const QObject* window) {
+    QString path = object->objectName();
+    for (const QObject* p = object->parent(); p && p != window; p = p->parent())
+        path.prepend(p->objectName() + QLatin1Char('/'));
+    return path;
+}
+
+// Every text a window shows or has read out, in a fixed order, so two languages line up.
+QList<Shown> textsOf(const QWidget* window) {
+    QList<Shown> all;
+    const auto add = [&](const QObject* object, const char* what, const QString& text) {
+        if (hasWords(text))
+            all.append({pathOf(object, window) + QLatin1Char(' ') + QLatin1String(what), text});
+    };
+    add(window, "title", window->windowTitle());
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        add(w, "accessible name", w->accessibleName());
+        add(w, "accessible description", w->accessibleDescription());
+        add(w, "tooltip", w->toolTip());
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (!holdsProperName(label->objectName()) && !filledFromTheTable(label->objectName()))
+                add(w, "text", label->text());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            add(w, "text", button->text());
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
+            add(w, "title", group->title());
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+            add(w, "text", edit->text());
+            add(w, "placeholder", edit->placeholderText());
+        } else if (const auto* paragraph = qobject_cast<const QPlainTextEdit*>(w)) {
+            if (!filledFromTheTable(paragraph->objectName()))
+                add(w, "text", paragraph->toPlainText());
+        } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                add(w, "entry", list->itemText(i));
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(w, "tab", tabs->tabText(i));
+        }
+    }
+    for (const QAction* action : window->findChildren<QAction*>())
+        add(action, "menu", action->text());
+    return all;
+}
+
+void expectAllTranslated(const std::string& language, const QList<Shown>& english,
+                         const QList<Shown>& translated, const std::string& window) {
+    ASSERT_EQ(english.size(), translated.size()) << language << " " << window;
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        ASSERT_EQ(english[i].where, translated[i].where) << language << " " << window;
+        if (english[i].text == translated[i].text) {
+            EXPECT_TRUE(sameIsRight(language, english[i].text))
+                << language << " " << window << " " << english[i].where.toStdString()
+                << " still reads \"" << english[i].text.toStdString() << '"';
+        }
+    }
+}
+
+// Every window the program shows, the reading's on each tab, as texts.
+std::map<std::string, QList<Shown>> walkWindows(const std::string& language) {
+    EXPECT_EQ(orv::installTranslations({QString::fromStdString(language)}).toStdString(),
+              language == "en" ? "" : language);
+    std::map<std::string, QList<Shown>> seen;
+    modStavemancy::reset();
+    auto* main = new frmMain;
+    main->show();
+    for (const bool coBrand : {false, true}) {
+        main->bringOfferForward(coBrand);
+        seen[coBrand ? "main window, co-brand offer" : "main window"] = textsOf(main);
+    }
+    main->txtName()->setText(QStringLiteral("Ann"));
+    main->cmbDate()->setCurrentIndex(4);
+    main->cmbMonth()->setCurrentIndex(3);
+    main->cmbYear()->setCurrentIndex(80);
+    main->cmdStavemancy_Click();
+    frmDisplay* reading = orv::windows().readingWindow();
+    EXPECT_NE(reading, nullptr);
+    if (!reading)
+        return seen;
+    auto* tabs = reading->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        seen["reading window tab " + std::to_string(tab)] = textsOf(reading);
+    }
+    {
+        frmSave report(reading);
+        report.show();
+        seen["report window"] = textsOf(&report);
+        seen["report"] = {{QStringLiteral("report"), report.RTB->toPlainText()}};
+    }
+    {
+        frmAbout about(reading);
+        about.show();
+        seen["about box"] = textsOf(&about);
+    }
+    orv::windows().showExitScreen();
+    seen["exit screen"] = textsOf(orv::windows().exitScreen());
+    closeAllWindows();
+    return seen;
+}
+
+class Languages : public ::testing::Test {
+protected:
+    void TearDown() override {
+        closeAllWindows();
+        orv::installTranslations({});
+    }
+    FakePlatform fake;
+};
+
+TEST_F(Languages, EveryWindowSpeaksTheLanguage) {
+    const auto english = walkWindows("en");
+    for (const char* language : kLanguages) {
+        const auto translated = walkWindows(language);
+        for (const auto& [window, texts] : english) {
+            if (window == "report")
+                continue;
+            expectAllTranslated(language, texts, translated.at(window), window);
+        }
+        // The report's own words: the signature, the titles and every label before a value.
+        const QString report = translated.at("report").constFirst().text;
+        for (const QString& line :
+             english.at("report").constFirst().text.split(QLatin1Char('\n'))) {
+            const qsizetype label = line.indexOf(QStringLiteral(" :-"));
+            const QString words = label > 0 ? line.left(label + 3) : line;
+            if (label > 0 || line.startsWith(QStringLiteral("Orvalin Reading")) ||
+                line.startsWith(QStringLiteral("Report Generated"))) {
+                EXPECT_FALSE(report.contains(words) && !sameIsRight(language, words))
+                    << language << " report still has \"" << words.toStdString() << '"';
+            }
+        }
+    }
+}
+
+TEST_F(Languages, TheMonthListShowsTheLanguagesMonthsInOrder) {
+    const struct {
+        const char* language;
+        const char* january;
+        const char* december;
+    } cases[] = {{"en", "January", "December"},
+                 {"de", "Januar", "Dezember"},
+                 {"fr", "janvier", "décembre"},
+                 {"es", "enero", "diciembre"}};
+    for (const auto& c : cases) {
+        orv::installTranslations({QString::fromLatin1(c.language)});
+        frmMain main;
+        QComboBox* months = main.cmbMonth();
+        ASSERT_EQ(months->count(), 12) << c.language;
+        EXPECT_EQ(months->itemText(0), QString::fromUtf8(c.january)) << c.language;
+        EXPECT_EQ(months->itemText(11), QString::fromUtf8(c.december)) << c.language;
+        for (int month = 0; month < 12; ++month) {
+            EXPECT_EQ(months->itemText(month),
+                      c.language == std::string("en")
+                          ? orv::monthEntries().at(month)
+                          : QLocale(QString::fromLatin1(c.language))
+                                .standaloneMonthName(month + 1, QLocale::LongFormat))
+                << c.language << " month " << month;
+            EXPECT_EQ(months->itemData(month).toString(), orv::monthEntries().at(month))
+                << c.language << " month " << month;
+        }
+        // The day and year lists are numbers in every language.
+        EXPECT_EQ(main.cmbDate()->itemText(30), QStringLiteral("31")) << c.language;
+        EXPECT_EQ(main.cmbYear()->itemText(0), QStringLiteral("1900")) << c.language;
+    }
+}
+
+// One message of the program, brought up on purpose.
+struct MessageCase {
+    const char* name;
+    std::function<void(FakePlatform&, frmMain*, const QString& folder)> bringUp;
+};
+
+QList<FakePlatform::Message> messagesIn(const std::string& language, const MessageCase& c,
+                                        const QString& folder) {
+    orv::installTranslations({QString::fromStdString(language)});
+    FakePlatform fake;
+    modStavemancy::reset();
+    auto* main = new frmMain;
+    main->show();
+    c.bringUp(fake, main, folder);
+    closeAllWindows();
+    return fake.messages;
+}
+
+frmExitScreen* exitScreenWith(const char* email, const char* friendEmail) {
+    orv::windows().showExitScreen();
+    frmExitScreen* screen = orv::windows().exitScreen();
+    const auto field = [screen](const char* name) {
+        return screen->findChild<QLineEdit*>(QString::fromLatin1(name));
+    };
+    if (email)
+        field("txtEmail")->setText(QString::fromLatin1(email));
+    if (friendEmail)
+        field("txtFriendEmail")->setText(QString::fromLatin1(friendEmail));
+    return screen;
+}
+
+void submit(frmExitScreen* screen) {
+    screen->findChild<QPushButton*>(QStringLiteral("cmdSubmit"))->click();
+}
+
+TEST_F(Languages, EveryMessageSpeaksTheLanguage) {
+    const MessageCase cases[] = {
+        {"a file that is no saved reading",
+         [](FakePlatform&, frmMain* main, const QString& folder) {
+             orv::OpenSavedReadingFile(main, folder + QStringLiteral("/notes.txt"));
+         }},
+        {"a folder named as a saved reading",
+         [](FakePlatform&, frmMain* main, const QString& folder) {
+             QDir(folder).mkpath(QStringLiteral("folder.orv"));
+             orv::OpenSavedReadingFile(main, folder + QStringLiteral("/folder.orv"));
+         }},
+        {"no browser",
+         [](FakePlatform& fake, frmMain*, const QString&) {
+             fake.browserRefuses = true;
+             orv::OpenWebPage(QStringLiteral("home-page"));
+         }},
+        {"the update reminder",
+         [](FakePlatform& fake, frmMain*, const QString&) {
+             fake.settings()->setValue(QStringLiteral("Settings/") +
+                                           orv::EncodeText(QStringLiteral("Duration")),
+                                       orv::EncodeText(QStringLiteral("2026-01-01")));
+             orv::UpdateReminder();
+         }},
+        {"a save that fails",
+         [](FakePlatform& fake, frmMain* main, const QString& folder) {
+             main->txtName()->setText(QStringLiteral("Ann"));
+             main->cmdStavemancy_Click();
+             frmSave report(orv::windows().readingWindow());
+             fake.saveFileNames.enqueue(folder + QStringLiteral("/missing/reading.orv"));
+             report.cmdSave_Click();
+         }},
+        {"e-mail addresses without an @",
+         [](FakePlatform&, frmMain*, const QString&) { submit(exitScreenWith(nullptr, nullptr)); }},
+        {"the same e-mail address twice",
+         [](FakePlatform&, frmMain*, const QString&) {
+             submit(exitScreenWith("ann@example.org", "ann@example.org"));
+         }},
+        {"a field left as it came",
+         [](FakePlatform&, frmMain*, const QString&) {
+             submit(exitScreenWith("ann@example.org", "bob@example.org"));
+         }},
+        {"a space in an e-mail address",
+         [](FakePlatform&, frmMain*, const QString&) {
+             frmExitScreen* screen = exitScreenWith(nullptr, nullptr);
+             QTest::keyClick(screen->findChild<QLineEdit*>(QStringLiteral("txtEmail")),
+                             Qt::Key_Space);
+         }},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const MessageCase& c : cases) {
+        const auto english = messagesIn("en", c, folder.path());
+        ASSERT_FALSE(english.isEmpty()) << c.name;
+        for (const char* language : kLanguages) {
+            const auto translated = messagesIn(language, c, folder.path());
+            ASSERT_EQ(translated.size(), english.size()) << language << " " << c.name;
+            for (qsizetype i = 0; i < english.size(); ++i) {
+                EXPECT_NE(translated[i].text, english[i].text) << language << " " << c.name;
+                EXPECT_EQ(translated[i].caption, orv::kProgramTitle) << language << " " << c.name;
+                EXPECT_EQ(translated[i].icon, english[i].icon) << language << " " << c.name;
+            }
+        }
+    }
+}
+
+// A reading saved under one language, as a file, and as it opens under another.
+class SavedAcrossLanguages : public Languages {
+protected:
+    QByteArray saveUnder(const char* language, const QString& path) {
+        orv::installTranslations({QString::fromLatin1(language)});
+        modStavemancy::reset();
+        auto* main = new frmMain;
+        main->show();
+        main->txtName()->setText(QStringLiteral("Ann Marie"));
+        main->cmbDate()->setCurrentIndex(28);
+        main->cmbMonth()->setCurrentIndex(1);
+        main->cmbYear()->setCurrentIndex(80);
+        main->cmdStavemancy_Click();
+        {
+            frmSave report(orv::windows().readingWindow());
+            fake.saveFileNames.enqueue(path);
+            report.cmdSave_Click();
+        }
+        closeAllWindows();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(SavedAcrossLanguages, OpensTheSameReadingUnderEveryLanguage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString englishPath = folder.filePath(QStringLiteral("en.orv"));
+    const QByteArray english = saveUnder("en", englishPath);
+    ASSERT_FALSE(english.isEmpty());
+    const char* const all[] = {"en", "de", "fr", "es"};
+    for (const char* saved : all) {
+        const QString path = folder.filePath(QString::fromLatin1(saved) + QStringLiteral(".orv"));
+        if (std::string(saved) != "en") {
+            // The file is the same whatever the language it was saved under.
+            EXPECT_EQ(saveUnder(saved, path), english) << "saved under " << saved;
+        }
+        for (const char* opened : all) {
+            const std::string pair =
+                std::string("saved under ") + saved + ", opened under " + opened;
+            orv::installTranslations({QString::fromLatin1(opened)});
+            modStavemancy::reset();
+            auto* main = new frmMain;
+            main->show();
+            orv::OpenSavedReadingFile(main, path);
+            EXPECT_TRUE(fake.messages.isEmpty()) << pair;
+            ASSERT_NE(orv::windows().readingWindow(), nullptr) << pair;
+            EXPECT_EQ(modStavemancy::strName, QStringLiteral("Ann Marie")) << pair;
+            EXPECT_EQ(modStavemancy::intDate, 29) << pair;
+            EXPECT_EQ(modStavemancy::strMonth, QStringLiteral("February")) << pair;
+            EXPECT_EQ(modStavemancy::intYear, 1980) << pair;
+            EXPECT_EQ(modStavemancy::strSunSign, QStringLiteral("Pisces")) << pair;
+            EXPECT_EQ(main->cmbMonth()->currentText(), orv::shownMonthName(1)) << pair;
+            closeAllWindows();
+        }
+    }
+}
+
+} // namespace
