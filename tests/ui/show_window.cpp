@@ -1,5 +1,7 @@
 // Shows one window of the program for a given time, so it can be looked at or photographed:
 //   ui_show_window main|reading|planet|about [seconds]
+// in the desktop's language, as the program would (LANGUAGE=de ui_show_window main).
+#include "platform/translation.h"
 #include "ui/frmabout.h"
 #include "ui/frmdisplay.h"
 #include "ui/frmmain.h"
@@ -14,6 +16,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    orv::installTranslations(orv::desktopLanguages());
     const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("main");
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3;
 
