@@ -461,6 +461,100 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
     </message>
 </context>
 <context>
+    <name>orv::BirthDetails</name>
+    <message>
+        <location filename="../engine/birthdetails.h" line="+30"/>
+        <source>Please Enter Only Alphabet !</source>
+        <translation>¡Introduce solo letras!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please Enter Your Name !</source>
+        <translation>¡Introduce tu nombre!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please Enter Correct Date Or Month!</source>
+        <translation>¡Introduce un día o un mes válido!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please Enter Correct Date Or Month !</source>
+        <extracomment>The same message as the one above, which has no blank before the mark; word both alike.</extracomment>
+        <translation>¡Introduce un día o un mes válido!</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Colours</name>
+    <message>
+        <location filename="../engine/signprofile.cpp" line="+42"/>
+        <source>Light Red</source>
+        <translation>Rojo claro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright Red</source>
+        <translation>Rojo vivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deep Red</source>
+        <translation>Rojo intenso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Green</source>
+        <translation>Verde oscuro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Blue</source>
+        <translation>Azul oscuro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Blue</source>
+        <translation>Azul claro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deep Blue</source>
+        <translation>Azul intenso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dark Blue,Light Red</source>
+        <extracomment>Two colours joined by a bare comma, no blank after it.</extracomment>
+        <translation>Azul oscuro,Rojo claro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Light Blue,White,Silver</source>
+        <extracomment>Three colours joined by bare commas, no blank after them.</extracomment>
+        <translation>Azul claro,Blanco,Plata</translation>
+    </message>
+</context>
+<context>
     <name>orv::CommandLine</name>
     <message>
         <location filename="../app/commandline.cpp" line="+19"/>
@@ -494,6 +588,33 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
     </message>
 </context>
 <context>
+    <name>orv::Gods</name>
+    <message>
+        <location filename="../engine/signprofile.cpp" line="+50"/>
+        <source>Freyr,Elves</source>
+        <extracomment>Keep the bare comma after the god&apos;s name.</extracomment>
+        <translation>Freyr,Elfos</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Nornir,Etins</source>
+        <extracomment>Keep the bare comma after the Norns&apos; name.</extracomment>
+        <translation>Nornir,Gigantes</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Odin,Freya,Dwarves</source>
+        <extracomment>Keep the bare commas between the names.</extracomment>
+        <translation>Odin,Freya,Enanos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rime Thurses</source>
+        <extracomment>The frost giants of Norse myth.</extracomment>
+        <translation>Gigantes de escarcha</translation>
+    </message>
+</context>
+<context>
     <name>orv::HelpMenu</name>
     <message>
         <location filename="../ui/windowparts.cpp" line="+51"/>
@@ -519,6 +640,99 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
         <location line="+2"/>
         <source>&amp;Donate</source>
         <translation>&amp;Donar</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Keywords</name>
+    <message>
+        <location filename="../engine/signprofile.cpp" line="-108"/>
+        <source>Wealth, Mobility, Fulfillment, Intuition</source>
+        <translation>Riqueza, Movilidad, Plenitud, Intuición</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Beginnings, Spirituality, Opportunity, Harmony</source>
+        <translation>Comienzos, Espiritualidad, Oportunidad, Armonía</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Duality, Movement, Partnership, Interaction, Harmony</source>
+        <translation>Dualidad, Movimiento, Asociación, Interacción, Armonía</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Spirit, Protection, Sanctuary, Refuge, Power, Divinity</source>
+        <translation>Espíritu, Protección, Santuario, Refugio, Poder, Divinidad</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Joy, Pleasure, Hope, Fellowship</source>
+        <translation>Alegría, Placer, Esperanza, Compañerismo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry</source>
+        <translation>Cuidado, Renacer, Crecimiento, Tránsito, Espíritu, Ocultación, Protección, Linaje</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty</source>
+        <translation>Justicia, Orden, Victoria, Apoyo, Abnegación, Fe, Lealtad</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Communication, Death, Regeneration, Knowledge, Dreaming</source>
+        <translation>Comunicación, Muerte, Regeneración, Conocimiento, Sueño</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Rhythm, Movement, Travel, Spiritual</source>
+        <translation>Ritmo, Movimiento, Viaje, Espiritual</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Need, Help, Resistance, Love</source>
+        <translation>Necesidad, Ayuda, Resistencia, Amor</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Transformation, Change, Evolution, Protection</source>
+        <translation>Transformación, Cambio, Evolución, Protección</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Gift, Exchange, Interaction, Balance</source>
+        <translation>Don, Intercambio, Interacción, Equilibrio</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Protection, Action, Destruction, Willpower</source>
+        <translation>Protección, Acción, Destrucción, Voluntad</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rebirth, Knowledge, Communication, Justice</source>
+        <translation>Renacimiento, Conocimiento, Comunicación, Justicia</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Constraint, Massive Force, Gradual Integration, Delay</source>
+        <translation>Restricción, Fuerza masiva, Integración gradual, Demora</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cycles, Right Action, Completion, Fertility, Natural Law</source>
+        <translation>Ciclos, Acción justa, Culminación, Fertilidad, Ley natural</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Godhood, Humanity, Ancestors</source>
+        <translation>Divinidad, Humanidad, Antepasados</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Birth, Wisdom, Kinship, Manifestation, Chance, Luck</source>
+        <translation>Nacimiento, Sabiduría, Familia, Manifestación, Azar, Suerte</translation>
     </message>
 </context>
 <context>
@@ -576,6 +790,247 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 %1
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Paragraphs</name>
+    <message>
+        <location filename="../engine/paragraphs.h" line="+13"/>
+        <source>Fehu is the first stave of the old rune row, and its name means cattle. To the people who carved it, a herd was wealth that walked: it gave milk, hides and meat, it could be traded for land, and a tribe with sound beasts in the byre came safely through the winter. Drawn for you, Fehu promises material gain that is earned and keeps growing: a rise in pay, goods gathered in, old debts settled. Tend your means as a good herdsman tends his stock, and they will multiply.<byte value="xd"/>
+The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful earth, so it is read as an omen of fertility.</source>
+        <extracomment>The CR LF before the sentence on Frey and Freya is a line break; keep it there.</extracomment>
+        <translation>Fehu es el primer signo de la antigua hilera de runas, y su nombre significa ganado. Para quienes lo tallaron, un rebaño era riqueza que caminaba: daba leche, pieles y carne, podía cambiarse por tierras, y una tribu con reses sanas en el establo pasaba el invierno a salvo. Si sale para ti, Fehu promete una ganancia material merecida y que sigue creciendo: un aumento de sueldo, bienes cosechados, viejas deudas saldadas. Cuida tus recursos como un buen pastor su rebaño, y se multiplicarán.<byte value="xd"/>
+La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la tierra fértil, por lo que se lee como presagio de fertilidad.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Taller at the shoulder than a man and never tamed, the aurochs was the great wild ox of the northern forests, and Uruz is its rune. A young hunter who brought one down won his place among the men, and its silver-rimmed horns were passed round at feasts. That raw power now stands behind you: health returning after illness, stamina for a long task, the nerve to hold your ground while others give way. Yet the beast that charges blindly ends in the pit trap. Aim your force at one worthy goal.</source>
+        <translation>Más alto que un hombre a la cruz y nunca domado, el uro era el gran buey salvaje de los bosques del norte, y Uruz es su runa. El joven cazador que abatía uno se ganaba su sitio entre los hombres, y sus cuernos ribeteados de plata circulaban en los banquetes. Esa fuerza bruta te respalda ahora: la salud que vuelve tras la enfermedad, el aguante para una tarea larga, el temple para no ceder terreno cuando otros flaquean. Pero la bestia que embiste a ciegas acaba en la trampa. Apunta tu fuerza a una sola meta digna.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ehwaz is the horse, the loyal partner that bore the Norse rider across land and sea. Its appearance foretells change that carries you forward: a move to a new home, a transfer to another town, a journey you have long put off. Saddle up.</source>
+        <translation>Ehwaz es el caballo, el fiel compañero que llevaba al jinete nórdico por tierra y mar. Su aparición anuncia un cambio que te impulsa: una mudanza a un nuevo hogar, un traslado a otra ciudad, un viaje mucho tiempo aplazado. ¡A ensillar!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Drawn like the spread antlers of an elk, or a hand raised to ward off a blow, Algiz is the foremost rune of defence. It sets a shield between you and harm, turning aside envy, spite and the evil eye. While it guards you, heed your instincts about people: a door that feels wrong is best left shut.</source>
+        <translation>Trazada como la cornamenta abierta de un alce, o una mano alzada para detener un golpe, Algiz es la runa de defensa por excelencia. Interpone un escudo entre tú y el daño, y desvía la envidia, el rencor y el mal de ojo. Mientras te guarda, escucha tu instinto sobre la gente: la puerta que da mala espina, mejor cerrada.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wunjo is the happiness rune, the bright stave of joy and good company, shaped like a pennant fluttering above a hall. Good news is on its way: a letter you have hoped for, a quarrel mended, a success shared with friends. Households settle into harmony. Enjoy the season without waiting for the catch, and spread your gladness.</source>
+        <translation>Wunjo es la runa de la felicidad, el signo luminoso de la alegría y la buena compañía, con forma de banderín que ondea sobre un salón. Llegan buenas noticias: una carta esperada, una riña resuelta, un éxito compartido con amigos. En casa reina la armonía. Disfruta de esta etapa sin esperar la trampa, y contagia tu alegría.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The birch is the first tree to put out green leaves in the northern woods after winter, and its pale bark once lined cradles; Berkano is its rune. It speaks of growth among those you love: a marriage deepening, a child on the way, relatives drawing closer. Nurture these ties gently.</source>
+        <translation>El abedul es el primer árbol que echa hojas verdes en los bosques del norte tras el invierno, y su corteza pálida forraba antaño las cunas; Berkano es su runa. Habla de crecimiento entre quienes amas: un matrimonio que se afianza, un hijo en camino, parientes que se acercan. Cuida esos lazos con ternura.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Named for Tyr, the god who laid his right hand in the jaws of the wolf Fenrir as a pledge and lost it when the beast was bound, Tiwaz is the warrior&apos;s rune. It stands for honour, duty and a just fight. Here it promises the aid of a strong man, perhaps a mentor, an advocate or a steadfast friend, who will stand at your side in a contest.</source>
+        <translation>Llamada así por Tyr, el dios que puso su mano derecha en las fauces del lobo Fenrir como prenda y la perdió cuando la bestia fue atada, Tiwaz es la runa del guerrero. Representa el honor, el deber y la lucha justa. Aquí promete la ayuda de un hombre fuerte, quizá un mentor, un abogado o un amigo leal, que estará a tu lado en una contienda.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Of all the trees of the north the yew lives longest, and its supple wood made the finest longbows; Eihwaz is its rune. Old lore sets it at the world&apos;s axis, reaching from the roots of death to the crown of life. Its message is plainly favourable: the way is clear, and the plan you have weighed so long may go ahead. Hold to it with the yew&apos;s endurance.</source>
+        <translation>De todos los árboles del norte, el tejo es el más longevo, y de su madera flexible salían los mejores arcos; Eihwaz es su runa. La tradición lo sitúa en el eje del mundo, de las raíces de la muerte a la copa de la vida. Su mensaje es claramente favorable: el camino está libre y el plan que tanto has sopesado puede seguir adelante. Sostenlo con la constancia del tejo.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Raidho means riding, and it is bound to the wagon wheel that turns again and again along the road. It is the rune of the wheel of life, of the cycles that bring spring after winter and homecoming after departure. With Raidho as your stone, notice the rhythms of your days: which habits carry you forward and which only deepen the rut. One chapter closes so that the next can open. Journeys are favoured, and things fall into place when you keep pace.</source>
+        <translation>Raidho significa cabalgar, y está ligada a la rueda del carro que gira una y otra vez por el camino. Es la runa de la rueda de la vida, de los ciclos que traen la primavera tras el invierno y el regreso tras la partida. Con Raidho como piedra, observa el ritmo de tus días: qué costumbres te hacen avanzar y cuáles solo ahondan el surco. Un capítulo se cierra para que se abra el siguiente. Los viajes se ven favorecidos, y todo encaja si mantienes el paso.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Shaped like two sticks crossed to kindle fire by friction, Nauthiz is the rune of need, hardship and constraint. It warns of trouble ahead: delay, shortage, or an unwanted burden. Meet it calmly. Spend carefully, save your strength, and remember that need first taught people to make fire.</source>
+        <translation>Como dos palos cruzados para prender fuego por fricción, Nauthiz es la runa de la necesidad, la penuria y la restricción. Advierte de problemas: retrasos, escasez o una carga indeseada. Recíbelos con calma. Gasta con cuidado, guarda fuerzas y recuerda: la necesidad enseñó a los hombres a hacer fuego.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Hail can fall from a clear summer sky and flatten a field of barley in minutes, and Hagalaz is its rune. It speaks of disruption from outside, of order smashed by forces no one commands: the careful plan upset, the settled routine scattered. Cursing the storm changes nothing. Yet the old rune poem calls hail the whitest of grains, for it melts into water that feeds the soil it struck. What Hagalaz tears down clears ground for something sounder.</source>
+        <translation>El granizo puede caer de un cielo de verano despejado y arrasar un campo de cebada en minutos, y Hagalaz es su runa. Habla de trastornos venidos de fuera, del orden roto por fuerzas que nadie gobierna: el plan cuidadoso desbaratado, la rutina asentada hecha añicos. Maldecir la tormenta no cambia nada. Pero el viejo poema rúnico llama al granizo el más blanco de los granos, pues se funde en agua que nutre la tierra que golpeó. Lo que Hagalaz derriba deja sitio a algo más sólido.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Gebo is the gift, written as two plain strokes crossing. Among the Norse no gift was ever free: it forged a bond and called for another in return, so friendships, alliances and marriages were woven out of exchange. The rune speaks of partnership and of generosity flowing both ways. Give your time and care without keeping accounts, and accept help gracefully, since a refused gift can wound as deeply as a withheld one.</source>
+        <translation>Gebo es el regalo, escrito como dos simples trazos que se cruzan. Entre los nórdicos ningún regalo era gratis: forjaba un vínculo y pedía otro a cambio, y así las amistades, alianzas y matrimonios se tejían con intercambios. La runa habla de compañerismo y de generosidad en ambos sentidos. Da tu tiempo y tu cuidado sin llevar cuentas, y acepta la ayuda con gracia, porque un regalo rechazado puede herir tanto como uno negado.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lightning splits a high stone tower on this card, blowing off its crown and hurling its people down. Sudden upheaval is near, and certainties may crack. Let whatever was built on sand fall, then rebuild on rock.</source>
+        <translation>Un rayo parte aquí una alta torre de piedra, le arranca la corona y arroja a su gente al vacío. Se acerca un vuelco repentino y las certezas pueden agrietarse. Deja caer lo construido sobre arena y reconstruye sobre roca.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seated between a dark and a light pillar, the High Priestess keeps a scroll of hidden knowledge half concealed in her lap. Your inner voice is unusually clear. When a choice must be made, let intuition lead and reasons follow.</source>
+        <translation>Sentada entre una columna oscura y otra clara, la Sacerdotisa guarda en su regazo, medio oculto, un pergamino de saber secreto. Tu voz interior es de una claridad poco común. Cuando debas elegir, deja que la intuición guíe y las razones sigan.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>More than romance is at stake in the Lovers card: it concerns the choices that give a relationship its meaning. Ask what you truly want from the people closest to you, and what you will give. Honest answers will deepen a bond or free you from a hollow one.</source>
+        <translation>En la carta de los Enamorados está en juego algo más que el romance: las decisiones que dan sentido a una relación. Pregúntate qué quieres de verdad de las personas más cercanas y qué vas a darles. Unas respuestas sinceras afianzarán un vínculo o te liberarán de uno vacío.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A winding path runs between two towers under the Moon, while a dog and a wolf howl and a crayfish climbs from the pool. Your intuition is at its height and dreams may carry messages, but moonlight deceives. Launch no new venture; wait for daylight.</source>
+        <translation>Bajo la Luna, un sendero sinuoso pasa entre dos torres mientras un perro y un lobo aúllan y un cangrejo sale del estanque. Tu intuición está en su apogeo y los sueños pueden traer mensajes, pero la luz de la luna engaña. No emprendas nada nuevo; espera al día.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>On the Strength card a woman closes the jaws of a lion with her bare hands, calmly and without fear. It speaks of courage and will power rather than force. Do not let small irritations wear you down; keep your eyes on the big picture and the distant goal. A steady heart will tame what effort alone never could.</source>
+        <translation>En la carta de la Fuerza, una mujer cierra con las manos desnudas las fauces de un león, con calma y sin miedo. Habla de valor y fuerza de voluntad más que de fuerza bruta. No dejes que las pequeñas molestias te desgasten; no pierdas de vista el conjunto ni la meta lejana. Un corazón firme domará lo que el esfuerzo solo nunca pudo.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The Empress rests on a cushioned throne amid ripening wheat, the very image of plenty. She reminds you that the decisions are in your own hands, nobody else&apos;s. Take risks if you must, but calculated ones, with the harvest firmly in view.</source>
+        <translation>La Emperatriz descansa en un trono acolchado entre el trigo que madura, la imagen misma de la abundancia. Te recuerda que las decisiones están en tus manos y en las de nadie más. Arriesga si es preciso, pero con cálculo, sin perder de vista la cosecha.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>With an upright sword in one hand and level scales in the other, Justice weighs every claim. Legal matters, contracts and disputes may turn your way if you have dealt honestly. Seek a balanced life of work, rest and love.</source>
+        <translation>Espada en alto en una mano, balanza nivelada en la otra, la Justicia sopesa cada reclamación. Pleitos, contratos y disputas pueden resolverse a tu favor si has obrado con honradez. Busca una vida equilibrada entre trabajo, descanso y amor.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Suspended upside down from a living tree, the Hanged Man looks serene, a halo about his head. He has chosen to let go. The card invites you to rise above the material world, to pause and look from a new angle; what seems a sacrifice may bring a deeper insight.</source>
+        <translation>Suspendido cabeza abajo de un árbol vivo, el Colgado parece sereno, con un halo en torno a la cabeza. Ha elegido desprenderse. La carta te invita a elevarte sobre el mundo material, a detenerte y mirar desde otro ángulo; lo que parece un sacrificio puede traer una visión más honda.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Hierophant guards tradition, ritual and social rank. You may feel torn between what society expects of you and what you privately believe. Respect custom, but never sell your convictions for status.</source>
+        <translation>El Hierofante custodia la tradición, el rito y el rango social. Puede que te debatas entre lo que la sociedad espera de ti y lo que crees en el fondo. Respeta las costumbres, pero nunca vendas tus convicciones por estatus.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Two figures stand loosely chained to the Devil&apos;s pedestal, bonds they could slip at will. He is the dark side: greed, craving, the pull of easy comfort. Beware of materialistic decisions made from fear; what seems to bind you may be a choice.</source>
+        <translation>Dos figuras están atadas al pedestal del Diablo con cadenas flojas que podrían soltar a voluntad. Él es el lado oscuro: codicia, ansia, el tirón de la comodidad. Desconfía de las decisiones materialistas nacidas del miedo; lo que parece atarte puede ser una elección.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A dancer framed by a laurel wreath fills the World card, the figure of completion and wholeness. It asks for trust, in yourself and in those who have earned it. Before you commit, weigh both sides of the question fairly and calmly; then the circle will close well.</source>
+        <translation>Una bailarina enmarcada por una corona de laurel llena la carta del Mundo, figura de plenitud y culminación. Pide confianza, en ti y en quienes se la han ganado. Antes de comprometerte, sopesa ambos lados de la cuestión con justicia y calma; así el círculo se cerrará bien.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Called both the thorn rune and the troll rune, Thurisaz takes its name from the thurses, the giants of Norse myth, powers of frost and fire that the gods held at bay. Its shape is a thorn on a stem, and some see in it the hammer of Thor, who defended Midgard against those same giants. The rune stands for the balance between life and death: the thorn that draws blood also guards the rose, and the force that can wreck a house can also defend its gate. When Thurisaz is your stone, you hold that double edge. Act decisively, but think before you strike, because what you break in haste may be what you needed. Used with purpose, it clears every obstacle from your path.</source>
+        <translation>Llamada a la vez runa de la espina y runa del trol, Thurisaz toma su nombre de los thurs, los gigantes del mito nórdico, fuerzas de escarcha y fuego que los dioses mantenían a raya. Su forma es una espina en su tallo, y hay quien ve en ella el martillo de Thor, que defendía Midgard de esos mismos gigantes. La runa representa el equilibrio entre la vida y la muerte: la espina que hace sangrar también protege la rosa, y la fuerza que puede arruinar una casa también puede defender su puerta. Si Thurisaz es tu piedra, empuñas ese doble filo. Actúa con decisión, pero piensa antes de golpear, porque lo que rompas con prisa puede ser justo lo que necesitabas. Usada con propósito, aparta todo obstáculo de tu camino.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ansuz means god or deity, and it is the rune of Odin, who hung nine nights on the world tree to win the runes and the gift of poetry. It is also the rune of the mouth and of breath, of the word spoken and heard. Expect spiritual communication: a meaningful dream, a sign, wise counsel from an elder or a friend. Listen closely and speak with care, for in this season your words carry unusual weight.</source>
+        <translation>Ansuz significa dios o deidad, y es la runa de Odin, que pasó nueve noches colgado del árbol del mundo para ganar las runas y el don de la poesía. Es también la runa de la boca y del aliento, de la palabra dicha y escuchada. Espera una comunicación espiritual: un sueño revelador, una señal, el sabio consejo de un mayor o de un amigo. Escucha con atención y habla con cuidado, porque en esta etapa tus palabras pesan más de lo habitual.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A single straight stroke like an icicle hanging from the eaves, Isa is the rune of ice. When it appears, things freeze: plans stall, answers are slow, and feelings may cool between people who were close. Pushing against stagnation only wastes strength, like hacking at a frozen river. Treat the stillness as a season for rest and reflection. Remember too that winter ice bridges the lake, so a path closed in summer may open. The thaw will come.</source>
+        <translation>Un solo trazo recto, como un carámbano del alero: Isa es la runa del hielo. Cuando aparece, todo se congela: los planes se estancan, las respuestas tardan y los sentimientos pueden enfriarse entre personas cercanas. Pelear contra el estancamiento solo gasta fuerzas, como golpear un río helado. Vive esta quietud como tiempo de descanso y reflexión. Recuerda también que el hielo invernal tiende un puente sobre el lago, y un camino cerrado en verano puede abrirse. El deshielo llegará.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Harvest and the turning of the year belong to Jera, drawn as two angled halves fitting together. It promises that you will reap what you have sown: patient work will be rewarded in full. The same law cuts both ways, so look honestly at the seed you are planting now. No one can hurry the corn, but it ripens in its time.</source>
+        <translation>La cosecha y el giro del año pertenecen a Jera, trazada como dos mitades en ángulo que encajan. Promete que recogerás lo que has sembrado: el trabajo paciente tendrá su recompensa completa. La misma ley vale en ambos sentidos, así que mira con honradez la semilla que siembras ahora. Nadie puede apurar el trigo, pero madura a su tiempo.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mannaz is man, both the single person and the whole human race. The lore tells how the watchful god Heimdall walked among the households and fathered the families of mankind. The rune turns you towards yourself and towards others: know your own worth and limits, and work alongside the people around you.</source>
+        <translation>Mannaz es el hombre, tanto la persona sola como todo el género humano. La tradición cuenta que el vigilante dios Heimdall recorrió los hogares y engendró los linajes de la humanidad. La runa te vuelve hacia ti y hacia los demás: conoce tu propio valor y tus límites, y trabaja codo con codo con quienes te rodean.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The dice cup and the lot drawn from the box are the images of Perthro, the rune of chance and of the mysteries kept by the Norns who weave every fate. It heralds a sudden dash of luck: an unexpected win, a chance meeting, a door that opens without warning. Fortune favours the prepared, so stay alert and ready to act. Never stake what you cannot afford to lose.</source>
+        <translation>El cubilete y la suerte sacada de la caja son las imágenes de Perthro, runa del azar y de los misterios de las Nornas, tejedoras del destino. Anuncia un golpe de suerte repentino: una ganancia inesperada, un encuentro casual, una puerta que se abre sin aviso. La fortuna favorece a quien está preparado: mantente alerta y actúa a tiempo. Nunca apuestes lo que no puedas perder.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The Emperor sits on a stone throne carved with rams&apos; heads, the ruler who turns chaos into order. He asks you to organise your affairs and to plan each action well before you take it.Competition brings out your best; authority sits well on you, and wealth gathered with discipline makes for stability.</source>
+        <extracomment>Keep the two halves joined with no blank after the full stop, as in the English.</extracomment>
+        <translation>El Emperador se sienta en un trono de piedra tallado con cabezas de carnero, el soberano que convierte el caos en orden. Te pide que organices tus asuntos y que planees bien cada acción antes de emprenderla.La competencia saca lo mejor de ti; la autoridad te sienta bien, y la riqueza reunida con disciplina da estabilidad.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Two sphinxes, one black and one white, draw the victor in the Chariot, each pulling its own way. Success will come soon, but only to those who persevere. Hold the reins firmly, keep rival forces in check and stay on course to the very end.</source>
+        <translation>Dos esfinges, una negra y otra blanca, tiran del vencedor en el Carro, cada una hacia su lado. El éxito llegará pronto, pero solo para quien persevere. Sujeta bien las riendas, mantén a raya las fuerzas rivales y no te desvíes hasta el final.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Two sphinxes, one black and one white, draw the victor in the Chariot, each pulling its own way. Success will come soon, but only to those who persevere. Hold the reins firmly, keep rival forces in check and stay on course to the very end. </source>
+        <extracomment>The Chariot text once more: translate it the same way and keep the one trailing blank.</extracomment>
+        <translation>Dos esfinges, una negra y otra blanca, tiran del vencedor en el Carro, cada una hacia su lado. El éxito llegará pronto, pero solo para quien persevere. Sujeta bien las riendas, mantén a raya las fuerzas rivales y no te desvíes hasta el final. </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Beneath eight bright stars a kneeling woman pours water onto the land and into a pool. This is the Star, and after the storm it brings hope. Inspiration flows freely now; let it renew you. Balance giving and receiving, and trust that healing is under way.</source>
+        <translation>Bajo ocho estrellas brillantes, una mujer arrodillada vierte agua sobre la tierra y en un estanque. Es la Estrella, y tras la tormenta trae esperanza. La inspiración fluye libremente; deja que te renueve. Equilibra el dar y el recibir, y confía en que la sanación está en marcha.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A child rides a white horse before a wall of sunflowers under the blazing Sun. Enthusiasm and vitality are yours to spend. The hard work you have put in will bear fruit soon, so bask in the warmth and share it generously.</source>
+        <translation>Un niño monta un caballo blanco ante un muro de girasoles bajo el Sol radiante. El entusiasmo y la vitalidad te sobran. El duro trabajo que has hecho pronto dará fruto, así que disfruta del calor y compártelo con generosidad.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>One hand raised to the sky, the other pointing to the earth, the Magician stands before the tools of every suit. Your personality is strong, your will is sharply focused and your means are ready. Begin that new project now; it has every chance of success.</source>
+        <translation>Con una mano alzada al cielo y la otra señalando la tierra, el Mago está ante las herramientas de todos los palos. Tu personalidad es fuerte, tu voluntad está bien enfocada y tus medios están listos. Empieza ya ese nuevo proyecto; tiene todas las posibilidades de éxito.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Wheel of Fortune turns without rest, lifting some and lowering others. Destiny is shifting in your favour, and special gains may arrive when least expected. Welcome the change and ride it.</source>
+        <translation>La Rueda de la Fortuna gira sin descanso, elevando a unos y bajando a otros. El destino se inclina a tu favor, y pueden llegar ganancias especiales cuando menos lo esperes. Acoge el cambio y déjate llevar.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Planets</name>
+    <message>
+        <location filename="../engine/signprofile.cpp" line="-140"/>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Moon</source>
+        <translation>La Luna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Sun</source>
+        <translation>El Sol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pluto and Mars</source>
+        <translation>Plutón y Marte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jupiter</source>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturn</source>
+        <translation>Saturno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uranus and Saturn</source>
+        <translation>Urano y Saturno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neptune and Jupiter</source>
+        <translation>Neptuno y Júpiter</translation>
     </message>
 </context>
 <context>
@@ -848,6 +1303,94 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
         <location line="+35"/>
         <source>kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
         <translation>kestra-orvalin: no se encontró ninguna pantalla gráfica (DISPLAY y WAYLAND_DISPLAY no están definidas); inícialo desde una sesión de escritorio.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::TarotCards</name>
+    <message>
+        <location filename="../engine/signprofile.cpp" line="+137"/>
+        <source>Emperor</source>
+        <translation>El Emperador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chariot</source>
+        <translation>El Carro</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Star</source>
+        <translation>La Estrella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <translation>El Sol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magician</source>
+        <translation>El Mago</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wheel Of Fortune</source>
+        <translation>La Rueda de la Fortuna</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tower</source>
+        <translation>La Torre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High Priestess</source>
+        <translation>La Sacerdotisa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lovers</source>
+        <translation>Los Enamorados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moon</source>
+        <translation>La Luna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strength</source>
+        <translation>La Fuerza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empress</source>
+        <translation>La Emperatriz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Justice</source>
+        <translation>La Justicia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hanged Man</source>
+        <translation>El Colgado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hierophant</source>
+        <translation>El Hierofante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devil</source>
+        <translation>El Diablo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>World</source>
+        <translation>El Mundo</translation>
     </message>
 </context>
 <context>

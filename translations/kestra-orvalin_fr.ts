@@ -461,6 +461,100 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
     </message>
 </context>
 <context>
+    <name>orv::BirthDetails</name>
+    <message>
+        <location filename="../engine/birthdetails.h" line="+30"/>
+        <source>Please Enter Only Alphabet !</source>
+        <translation>Veuillez saisir uniquement des lettres&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please Enter Your Name !</source>
+        <translation>Veuillez saisir votre nom&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please Enter Correct Date Or Month!</source>
+        <translation>Veuillez saisir un jour ou un mois valide&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please Enter Correct Date Or Month !</source>
+        <extracomment>The same message as the one above, which has no blank before the mark; word both alike.</extracomment>
+        <translation>Veuillez saisir un jour ou un mois valide&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Colours</name>
+    <message>
+        <location filename="../engine/signprofile.cpp" line="+42"/>
+        <source>Light Red</source>
+        <translation>Rouge clair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright Red</source>
+        <translation>Rouge vif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deep Red</source>
+        <translation>Rouge profond</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Green</source>
+        <translation>Vert foncé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark Blue</source>
+        <translation>Bleu foncé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Blue</source>
+        <translation>Bleu clair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deep Blue</source>
+        <translation>Bleu profond</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dark Blue,Light Red</source>
+        <extracomment>Two colours joined by a bare comma, no blank after it.</extracomment>
+        <translation>Bleu foncé,Rouge clair</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Light Blue,White,Silver</source>
+        <extracomment>Three colours joined by bare commas, no blank after them.</extracomment>
+        <translation>Bleu clair,Blanc,Argent</translation>
+    </message>
+</context>
+<context>
     <name>orv::CommandLine</name>
     <message>
         <location filename="../app/commandline.cpp" line="+19"/>
@@ -494,6 +588,33 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
     </message>
 </context>
 <context>
+    <name>orv::Gods</name>
+    <message>
+        <location filename="../engine/signprofile.cpp" line="+50"/>
+        <source>Freyr,Elves</source>
+        <extracomment>Keep the bare comma after the god&apos;s name.</extracomment>
+        <translation>Freyr,Elfes</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Nornir,Etins</source>
+        <extracomment>Keep the bare comma after the Norns&apos; name.</extracomment>
+        <translation>Nornir,Géants</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Odin,Freya,Dwarves</source>
+        <extracomment>Keep the bare commas between the names.</extracomment>
+        <translation>Odin,Freya,Nains</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rime Thurses</source>
+        <extracomment>The frost giants of Norse myth.</extracomment>
+        <translation>Géants du givre</translation>
+    </message>
+</context>
+<context>
     <name>orv::HelpMenu</name>
     <message>
         <location filename="../ui/windowparts.cpp" line="+51"/>
@@ -519,6 +640,99 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
         <location line="+2"/>
         <source>&amp;Donate</source>
         <translation>Faire un &amp;don</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Keywords</name>
+    <message>
+        <location filename="../engine/signprofile.cpp" line="-108"/>
+        <source>Wealth, Mobility, Fulfillment, Intuition</source>
+        <translation>Richesse, Mobilité, Accomplissement, Intuition</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Beginnings, Spirituality, Opportunity, Harmony</source>
+        <translation>Commencements, Spiritualité, Opportunité, Harmonie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Duality, Movement, Partnership, Interaction, Harmony</source>
+        <translation>Dualité, Mouvement, Partenariat, Interaction, Harmonie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Spirit, Protection, Sanctuary, Refuge, Power, Divinity</source>
+        <translation>Esprit, Protection, Sanctuaire, Refuge, Pouvoir, Divinité</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Joy, Pleasure, Hope, Fellowship</source>
+        <translation>Joie, Plaisir, Espoir, Fraternité</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry</source>
+        <translation>Soin, Renaissance, Croissance, Passage, Esprit, Secret, Protection, Ascendance</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty</source>
+        <translation>Justice, Ordre, Victoire, Soutien, Abnégation, Foi, Loyauté</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Communication, Death, Regeneration, Knowledge, Dreaming</source>
+        <translation>Communication, Mort, Régénération, Savoir, Rêve</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Rhythm, Movement, Travel, Spiritual</source>
+        <translation>Rythme, Mouvement, Voyage, Spirituel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Need, Help, Resistance, Love</source>
+        <translation>Besoin, Aide, Résistance, Amour</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Transformation, Change, Evolution, Protection</source>
+        <translation>Transformation, Changement, Évolution, Protection</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Gift, Exchange, Interaction, Balance</source>
+        <translation>Don, Échange, Interaction, Équilibre</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Protection, Action, Destruction, Willpower</source>
+        <translation>Protection, Action, Destruction, Volonté</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rebirth, Knowledge, Communication, Justice</source>
+        <translation>Renaissance, Savoir, Communication, Justice</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Constraint, Massive Force, Gradual Integration, Delay</source>
+        <translation>Contrainte, Force massive, Intégration progressive, Retard</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cycles, Right Action, Completion, Fertility, Natural Law</source>
+        <translation>Cycles, Juste action, Achèvement, Fertilité, Loi naturelle</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Godhood, Humanity, Ancestors</source>
+        <translation>Divinité, Humanité, Ancêtres</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Birth, Wisdom, Kinship, Manifestation, Chance, Luck</source>
+        <translation>Naissance, Sagesse, Parenté, Manifestation, Hasard, Chance</translation>
     </message>
 </context>
 <context>
@@ -576,6 +790,247 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
 %1
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Paragraphs</name>
+    <message>
+        <location filename="../engine/paragraphs.h" line="+13"/>
+        <source>Fehu is the first stave of the old rune row, and its name means cattle. To the people who carved it, a herd was wealth that walked: it gave milk, hides and meat, it could be traded for land, and a tribe with sound beasts in the byre came safely through the winter. Drawn for you, Fehu promises material gain that is earned and keeps growing: a rise in pay, goods gathered in, old debts settled. Tend your means as a good herdsman tends his stock, and they will multiply.<byte value="xd"/>
+The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful earth, so it is read as an omen of fertility.</source>
+        <extracomment>The CR LF before the sentence on Frey and Freya is a line break; keep it there.</extracomment>
+        <translation>Fehu est le premier signe de l&apos;ancien alphabet runique, et son nom signifie bétail. Pour ceux qui le gravaient, un troupeau était une richesse qui marche&#xa0;: il donnait lait, peaux et viande, s&apos;échangeait contre des terres, et une tribu aux bêtes saines dans l&apos;étable passait l&apos;hiver en sûreté. Tiré pour vous, Fehu promet un gain matériel mérité et qui ne cesse de croître&#xa0;: une augmentation, des biens engrangés, de vieilles dettes réglées. Soignez vos ressources comme un bon berger son troupeau, et elles se multiplieront.<byte value="xd"/>
+La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la terre féconde&#xa0;; on y lit donc un présage de fertilité.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Taller at the shoulder than a man and never tamed, the aurochs was the great wild ox of the northern forests, and Uruz is its rune. A young hunter who brought one down won his place among the men, and its silver-rimmed horns were passed round at feasts. That raw power now stands behind you: health returning after illness, stamina for a long task, the nerve to hold your ground while others give way. Yet the beast that charges blindly ends in the pit trap. Aim your force at one worthy goal.</source>
+        <translation>Plus haut au garrot qu&apos;un homme et jamais dompté, l&apos;aurochs était le grand bœuf sauvage des forêts du Nord, et Uruz est sa rune. Le jeune chasseur qui en abattait un gagnait sa place parmi les hommes, et ses cornes cerclées d&apos;argent circulaient aux festins. Cette force brute vous soutient désormais&#xa0;: la santé qui revient après la maladie, l&apos;endurance pour une longue tâche, le cran de tenir bon quand d&apos;autres cèdent. Mais la bête qui charge à l&apos;aveugle finit dans la fosse. Visez un seul but qui en vaille la peine.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ehwaz is the horse, the loyal partner that bore the Norse rider across land and sea. Its appearance foretells change that carries you forward: a move to a new home, a transfer to another town, a journey you have long put off. Saddle up.</source>
+        <translation>Ehwaz est le cheval, le compagnon fidèle qui portait le cavalier nordique par terre et par mer. Il annonce un changement qui vous fait avancer&#xa0;: un déménagement, une mutation dans une autre ville, un voyage longtemps remis. En selle&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Drawn like the spread antlers of an elk, or a hand raised to ward off a blow, Algiz is the foremost rune of defence. It sets a shield between you and harm, turning aside envy, spite and the evil eye. While it guards you, heed your instincts about people: a door that feels wrong is best left shut.</source>
+        <translation>Tracée comme les bois d&apos;un élan, ou une main levée pour parer un coup, Algiz est la rune de défense par excellence. Elle dresse un bouclier entre vous et le mal, détournant l&apos;envie, la malveillance et le mauvais œil. Sous sa garde, fiez-vous à votre instinct sur les gens&#xa0;: une porte qui inspire la méfiance reste mieux fermée.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Wunjo is the happiness rune, the bright stave of joy and good company, shaped like a pennant fluttering above a hall. Good news is on its way: a letter you have hoped for, a quarrel mended, a success shared with friends. Households settle into harmony. Enjoy the season without waiting for the catch, and spread your gladness.</source>
+        <translation>Wunjo est la rune du bonheur, le signe lumineux de la joie et de la bonne compagnie, en forme de fanion flottant au-dessus d&apos;une salle. De bonnes nouvelles arrivent&#xa0;: une lettre espérée, une querelle apaisée, un succès partagé entre amis. La paix revient au foyer. Profitez de cette saison sans guetter le revers, et répandez votre gaieté.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The birch is the first tree to put out green leaves in the northern woods after winter, and its pale bark once lined cradles; Berkano is its rune. It speaks of growth among those you love: a marriage deepening, a child on the way, relatives drawing closer. Nurture these ties gently.</source>
+        <translation>Le bouleau est le premier arbre du Nord à verdir après l&apos;hiver, et son écorce pâle garnissait jadis les berceaux&#xa0;; Berkano est sa rune. Elle parle de croissance parmi ceux que vous aimez&#xa0;: un mariage qui mûrit, un enfant en route, des proches qui se rapprochent. Entretenez ces liens en douceur.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Named for Tyr, the god who laid his right hand in the jaws of the wolf Fenrir as a pledge and lost it when the beast was bound, Tiwaz is the warrior&apos;s rune. It stands for honour, duty and a just fight. Here it promises the aid of a strong man, perhaps a mentor, an advocate or a steadfast friend, who will stand at your side in a contest.</source>
+        <translation>Nommée d&apos;après Tyr, le dieu qui mit sa main droite en gage dans la gueule du loup Fenrir et la perdit quand la bête fut liée, Tiwaz est la rune du guerrier. Elle incarne l&apos;honneur, le devoir et le juste combat. Ici, elle promet l&apos;aide d&apos;un homme fort, mentor, avocat ou ami fidèle, qui se tiendra à vos côtés dans l&apos;épreuve.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Of all the trees of the north the yew lives longest, and its supple wood made the finest longbows; Eihwaz is its rune. Old lore sets it at the world&apos;s axis, reaching from the roots of death to the crown of life. Its message is plainly favourable: the way is clear, and the plan you have weighed so long may go ahead. Hold to it with the yew&apos;s endurance.</source>
+        <translation>De tous les arbres du Nord, l&apos;if vit le plus longtemps, et son bois souple donnait les meilleurs arcs&#xa0;; Eihwaz est sa rune. La tradition le place à l&apos;axe du monde, des racines de la mort à la couronne de la vie. Son message est clairement favorable&#xa0;: la voie est libre, et le projet longtemps pesé peut aller de l&apos;avant. Tenez ce cap avec l&apos;endurance de l&apos;if.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Raidho means riding, and it is bound to the wagon wheel that turns again and again along the road. It is the rune of the wheel of life, of the cycles that bring spring after winter and homecoming after departure. With Raidho as your stone, notice the rhythms of your days: which habits carry you forward and which only deepen the rut. One chapter closes so that the next can open. Journeys are favoured, and things fall into place when you keep pace.</source>
+        <translation>Raidho signifie chevaucher, et elle est liée à la roue du chariot qui tourne encore et encore sur la route. C&apos;est la rune de la roue de la vie, des cycles qui ramènent le printemps après l&apos;hiver et le retour après le départ. Avec Raidho pour pierre, observez le rythme de vos jours&#xa0;: quelles habitudes vous font avancer, et lesquelles creusent l&apos;ornière. Un chapitre se ferme pour que le suivant s&apos;ouvre. Les voyages sont favorisés, et tout se met en place si vous gardez la cadence.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Shaped like two sticks crossed to kindle fire by friction, Nauthiz is the rune of need, hardship and constraint. It warns of trouble ahead: delay, shortage, or an unwanted burden. Meet it calmly. Spend carefully, save your strength, and remember that need first taught people to make fire.</source>
+        <translation>Pareille à deux bâtons croisés pour allumer le feu par friction, Nauthiz est la rune du besoin, de la peine et de la contrainte. Elle annonce des ennuis&#xa0;: retard, manque ou fardeau importun. Restez calme. Dépensez peu, ménagez vos forces, et rappelez-vous&#xa0;: c&apos;est le besoin qui apprit aux hommes à faire le feu.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Hail can fall from a clear summer sky and flatten a field of barley in minutes, and Hagalaz is its rune. It speaks of disruption from outside, of order smashed by forces no one commands: the careful plan upset, the settled routine scattered. Cursing the storm changes nothing. Yet the old rune poem calls hail the whitest of grains, for it melts into water that feeds the soil it struck. What Hagalaz tears down clears ground for something sounder.</source>
+        <translation>La grêle peut tomber d&apos;un ciel d&apos;été sans nuage et coucher un champ d&apos;orge en quelques minutes&#xa0;; Hagalaz est sa rune. Elle parle de bouleversements venus du dehors, d&apos;un ordre brisé par des forces que nul ne commande&#xa0;: le plan soigné déjoué, la routine établie dispersée. Maudire l&apos;orage n&apos;y change rien. Pourtant le vieux poème runique nomme la grêle le plus blanc des grains, car elle fond en eau qui nourrit le sol qu&apos;elle a frappé. Ce que Hagalaz abat fait place à plus solide.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Gebo is the gift, written as two plain strokes crossing. Among the Norse no gift was ever free: it forged a bond and called for another in return, so friendships, alliances and marriages were woven out of exchange. The rune speaks of partnership and of generosity flowing both ways. Give your time and care without keeping accounts, and accept help gracefully, since a refused gift can wound as deeply as a withheld one.</source>
+        <translation>Gebo est le don, écrit de deux simples traits qui se croisent. Chez les Nordiques, aucun présent n&apos;était gratuit&#xa0;: il scellait un lien et appelait un retour, si bien qu&apos;amitiés, alliances et mariages se tissaient d&apos;échanges. La rune parle de partenariat et de générosité dans les deux sens. Donnez votre temps et vos soins sans compter, et acceptez l&apos;aide avec grâce, car un don refusé peut blesser autant qu&apos;un don retenu.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lightning splits a high stone tower on this card, blowing off its crown and hurling its people down. Sudden upheaval is near, and certainties may crack. Let whatever was built on sand fall, then rebuild on rock.</source>
+        <translation>La foudre fend ici une haute tour de pierre, arrache sa couronne et jette ses gens à terre. Un bouleversement soudain approche et les certitudes peuvent céder. Laissez tomber ce qui repose sur le sable et rebâtissez sur le roc.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seated between a dark and a light pillar, the High Priestess keeps a scroll of hidden knowledge half concealed in her lap. Your inner voice is unusually clear. When a choice must be made, let intuition lead and reasons follow.</source>
+        <translation>Assise entre un pilier sombre et un pilier clair, la Grande Prêtresse garde sur ses genoux, à demi caché, un rouleau de savoir secret. Votre voix intérieure est d&apos;une clarté rare. Face à un choix, laissez l&apos;intuition guider et les raisons suivre.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>More than romance is at stake in the Lovers card: it concerns the choices that give a relationship its meaning. Ask what you truly want from the people closest to you, and what you will give. Honest answers will deepen a bond or free you from a hollow one.</source>
+        <translation>La carte des Amoureux met en jeu plus que la romance&#xa0;: elle touche aux choix qui donnent son sens à une relation. Demandez-vous ce que vous attendez vraiment de vos proches, et ce que vous leur donnerez. Des réponses sincères renforceront un lien ou vous libéreront d&apos;un lien creux.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A winding path runs between two towers under the Moon, while a dog and a wolf howl and a crayfish climbs from the pool. Your intuition is at its height and dreams may carry messages, but moonlight deceives. Launch no new venture; wait for daylight.</source>
+        <translation>Sous la Lune, un chemin sinueux passe entre deux tours&#xa0;; un chien et un loup hurlent, une écrevisse sort de l&apos;étang. Votre intuition est à son comble et les rêves peuvent porter des messages, mais la lune trompe. Ne lancez rien de nouveau&#xa0;; attendez le jour.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>On the Strength card a woman closes the jaws of a lion with her bare hands, calmly and without fear. It speaks of courage and will power rather than force. Do not let small irritations wear you down; keep your eyes on the big picture and the distant goal. A steady heart will tame what effort alone never could.</source>
+        <translation>Sur la carte de la Force, une femme referme à mains nues la gueule d&apos;un lion, calmement et sans crainte. Elle parle de courage et de volonté plutôt que de force brute. Ne laissez pas les petits agacements vous user&#xa0;; gardez en vue l&apos;ensemble et le but lointain. Un cœur ferme domptera ce que l&apos;effort seul n&apos;a jamais pu.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The Empress rests on a cushioned throne amid ripening wheat, the very image of plenty. She reminds you that the decisions are in your own hands, nobody else&apos;s. Take risks if you must, but calculated ones, with the harvest firmly in view.</source>
+        <translation>L&apos;Impératrice repose sur un trône garni de coussins au milieu du blé mûrissant, image même de l&apos;abondance. Elle vous rappelle que les décisions n&apos;appartiennent qu&apos;à vous. Prenez des risques s&apos;il le faut, mais calculés, la récolte bien en vue.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>With an upright sword in one hand and level scales in the other, Justice weighs every claim. Legal matters, contracts and disputes may turn your way if you have dealt honestly. Seek a balanced life of work, rest and love.</source>
+        <translation>Épée dressée d&apos;une main, balance en équilibre de l&apos;autre, la Justice pèse chaque prétention. Procès, contrats et litiges peuvent tourner en votre faveur si vous avez agi honnêtement. Cherchez l&apos;harmonie entre travail, repos et amour.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Suspended upside down from a living tree, the Hanged Man looks serene, a halo about his head. He has chosen to let go. The card invites you to rise above the material world, to pause and look from a new angle; what seems a sacrifice may bring a deeper insight.</source>
+        <translation>Suspendu à l&apos;envers à un arbre vivant, le Pendu paraît serein, une auréole autour de la tête. Il a choisi de lâcher prise. La carte vous invite à vous élever au-dessus du monde matériel, à faire halte et à voir autrement&#xa0;; ce qui semble un sacrifice peut approfondir votre regard.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Hierophant guards tradition, ritual and social rank. You may feel torn between what society expects of you and what you privately believe. Respect custom, but never sell your convictions for status.</source>
+        <translation>Le Hiérophante garde la tradition, le rite et le rang social. Ce que la société attend de vous et ce que vous croyez en secret peuvent vous déchirer. Respectez les usages, sans jamais vendre vos convictions pour un statut.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Two figures stand loosely chained to the Devil&apos;s pedestal, bonds they could slip at will. He is the dark side: greed, craving, the pull of easy comfort. Beware of materialistic decisions made from fear; what seems to bind you may be a choice.</source>
+        <translation>Au piédestal du Diable, deux personnages portent des chaînes lâches qu&apos;ils pourraient ôter à leur gré. Il est le côté sombre&#xa0;: avidité, convoitise, attrait de la facilité. Méfiez-vous des décisions matérialistes nées de la peur&#xa0;; ce qui semble vous lier peut être un choix.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A dancer framed by a laurel wreath fills the World card, the figure of completion and wholeness. It asks for trust, in yourself and in those who have earned it. Before you commit, weigh both sides of the question fairly and calmly; then the circle will close well.</source>
+        <translation>Une danseuse ceinte d&apos;une couronne de laurier emplit la carte du Monde, figure d&apos;accomplissement et de plénitude. Elle demande la confiance, en vous-même et en ceux qui l&apos;ont méritée. Avant de vous engager, pesez le pour et le contre avec équité et calme&#xa0;; le cercle se refermera bien.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Called both the thorn rune and the troll rune, Thurisaz takes its name from the thurses, the giants of Norse myth, powers of frost and fire that the gods held at bay. Its shape is a thorn on a stem, and some see in it the hammer of Thor, who defended Midgard against those same giants. The rune stands for the balance between life and death: the thorn that draws blood also guards the rose, and the force that can wreck a house can also defend its gate. When Thurisaz is your stone, you hold that double edge. Act decisively, but think before you strike, because what you break in haste may be what you needed. Used with purpose, it clears every obstacle from your path.</source>
+        <translation>Appelée rune de l&apos;épine et rune du troll, Thurisaz tire son nom des thurses, les géants du mythe nordique, puissances de givre et de feu que les dieux tenaient en respect. Sa forme est une épine sur sa tige, et certains y voient le marteau de Thor, qui défendait Midgard contre ces mêmes géants. La rune incarne l&apos;équilibre entre la vie et la mort&#xa0;: l&apos;épine qui fait saigner protège aussi la rose, et la force qui peut ruiner une maison peut aussi en défendre la porte. Quand Thurisaz est votre pierre, vous tenez ce double tranchant. Agissez avec décision, mais réfléchissez avant de frapper, car ce que vous brisez à la hâte pourrait vous manquer. Employée à bon escient, elle écarte tout obstacle de votre chemin.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ansuz means god or deity, and it is the rune of Odin, who hung nine nights on the world tree to win the runes and the gift of poetry. It is also the rune of the mouth and of breath, of the word spoken and heard. Expect spiritual communication: a meaningful dream, a sign, wise counsel from an elder or a friend. Listen closely and speak with care, for in this season your words carry unusual weight.</source>
+        <translation>Ansuz signifie dieu ou divinité&#xa0;; c&apos;est la rune d&apos;Odin, qui resta pendu neuf nuits à l&apos;arbre du monde pour gagner les runes et le don de poésie. C&apos;est aussi la rune de la bouche et du souffle, de la parole dite et entendue. Attendez-vous à un message spirituel&#xa0;: un rêve chargé de sens, un signe, le sage conseil d&apos;un aîné ou d&apos;un ami. Écoutez bien et parlez avec soin, car vos mots pèsent aujourd&apos;hui plus que d&apos;ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A single straight stroke like an icicle hanging from the eaves, Isa is the rune of ice. When it appears, things freeze: plans stall, answers are slow, and feelings may cool between people who were close. Pushing against stagnation only wastes strength, like hacking at a frozen river. Treat the stillness as a season for rest and reflection. Remember too that winter ice bridges the lake, so a path closed in summer may open. The thaw will come.</source>
+        <translation>Un simple trait droit, tel un glaçon pendu au bord du toit&#xa0;: Isa est la rune de la glace. Quand elle paraît, tout se fige&#xa0;: les projets calent, les réponses tardent, et les sentiments peuvent refroidir entre des proches. Lutter contre la stagnation ne fait qu&apos;user vos forces, comme frapper une rivière gelée. Voyez dans ce calme une saison de repos et de réflexion. Songez aussi que la glace d&apos;hiver jette un pont sur le lac&#xa0;: un chemin fermé l&apos;été peut s&apos;ouvrir. Le dégel viendra.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Harvest and the turning of the year belong to Jera, drawn as two angled halves fitting together. It promises that you will reap what you have sown: patient work will be rewarded in full. The same law cuts both ways, so look honestly at the seed you are planting now. No one can hurry the corn, but it ripens in its time.</source>
+        <translation>La moisson et le tournant de l&apos;année appartiennent à Jera, tracée comme deux moitiés coudées qui s&apos;emboîtent. Elle promet que vous récolterez ce que vous avez semé&#xa0;: un travail patient sera pleinement récompensé. La loi vaut dans les deux sens&#xa0;; regardez donc honnêtement ce que vous semez. Nul ne peut presser le blé, mais il mûrit en son temps.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Mannaz is man, both the single person and the whole human race. The lore tells how the watchful god Heimdall walked among the households and fathered the families of mankind. The rune turns you towards yourself and towards others: know your own worth and limits, and work alongside the people around you.</source>
+        <translation>Mannaz est l&apos;homme, à la fois la personne seule et le genre humain tout entier. La légende raconte que le dieu vigilant Heimdall alla de foyer en foyer et engendra les lignées des hommes. La rune vous tourne vers vous-même et vers les autres&#xa0;: connaissez votre valeur et vos limites, et œuvrez avec ceux qui vous entourent.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The dice cup and the lot drawn from the box are the images of Perthro, the rune of chance and of the mysteries kept by the Norns who weave every fate. It heralds a sudden dash of luck: an unexpected win, a chance meeting, a door that opens without warning. Fortune favours the prepared, so stay alert and ready to act. Never stake what you cannot afford to lose.</source>
+        <translation>Le cornet à dés et le sort tiré de la boîte sont les images de Perthro, rune du hasard et des mystères gardés par les Nornes qui tissent chaque destin. Elle annonce un coup de chance soudain&#xa0;: un gain inattendu, une rencontre fortuite, une porte qui s&apos;ouvre sans prévenir. La fortune sourit à qui s&apos;est préparé&#xa0;: gardez l&apos;œil ouvert et la main prête. Ne misez jamais ce que vous ne pouvez pas perdre.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The Emperor sits on a stone throne carved with rams&apos; heads, the ruler who turns chaos into order. He asks you to organise your affairs and to plan each action well before you take it.Competition brings out your best; authority sits well on you, and wealth gathered with discipline makes for stability.</source>
+        <extracomment>Keep the two halves joined with no blank after the full stop, as in the English.</extracomment>
+        <translation>L&apos;Empereur siège sur un trône de pierre orné de têtes de bélier, le souverain qui change le chaos en ordre. Il vous demande d&apos;organiser vos affaires et de bien préparer chaque action avant d&apos;agir.La compétition révèle le meilleur de vous-même&#xa0;; l&apos;autorité vous sied, et la richesse amassée avec discipline assure la stabilité.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Two sphinxes, one black and one white, draw the victor in the Chariot, each pulling its own way. Success will come soon, but only to those who persevere. Hold the reins firmly, keep rival forces in check and stay on course to the very end.</source>
+        <translation>Deux sphinx, l&apos;un noir et l&apos;autre blanc, tirent le vainqueur sur le Chariot, chacun de son côté. Le succès viendra bientôt, mais seulement pour qui persévère. Tenez les rênes fermement, maîtrisez les forces rivales et gardez le cap jusqu&apos;au bout.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Two sphinxes, one black and one white, draw the victor in the Chariot, each pulling its own way. Success will come soon, but only to those who persevere. Hold the reins firmly, keep rival forces in check and stay on course to the very end. </source>
+        <extracomment>The Chariot text once more: translate it the same way and keep the one trailing blank.</extracomment>
+        <translation>Deux sphinx, l&apos;un noir et l&apos;autre blanc, tirent le vainqueur sur le Chariot, chacun de son côté. Le succès viendra bientôt, mais seulement pour qui persévère. Tenez les rênes fermement, maîtrisez les forces rivales et gardez le cap jusqu&apos;au bout. </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Beneath eight bright stars a kneeling woman pours water onto the land and into a pool. This is the Star, and after the storm it brings hope. Inspiration flows freely now; let it renew you. Balance giving and receiving, and trust that healing is under way.</source>
+        <translation>Sous huit étoiles vives, une femme à genoux verse de l&apos;eau sur la terre et dans un bassin. C&apos;est l&apos;Étoile, qui apporte l&apos;espoir après l&apos;orage. L&apos;inspiration coule librement&#xa0;; qu&apos;elle vous renouvelle. Équilibrez donner et recevoir, et ayez confiance&#xa0;: la guérison est en marche.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A child rides a white horse before a wall of sunflowers under the blazing Sun. Enthusiasm and vitality are yours to spend. The hard work you have put in will bear fruit soon, so bask in the warmth and share it generously.</source>
+        <translation>Un enfant monte un cheval blanc devant un mur de tournesols, sous le Soleil éclatant. L&apos;enthousiasme et la vitalité sont à vous. Le dur labeur fourni portera bientôt ses fruits&#xa0;; profitez de la chaleur et partagez-la généreusement.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>One hand raised to the sky, the other pointing to the earth, the Magician stands before the tools of every suit. Your personality is strong, your will is sharply focused and your means are ready. Begin that new project now; it has every chance of success.</source>
+        <translation>Une main levée vers le ciel, l&apos;autre pointée vers la terre, le Magicien se tient devant les outils de chaque couleur. Votre personnalité est forte, votre volonté bien ciblée et vos moyens sont prêts. Lancez ce nouveau projet maintenant&#xa0;; il a toutes les chances de réussir.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Wheel of Fortune turns without rest, lifting some and lowering others. Destiny is shifting in your favour, and special gains may arrive when least expected. Welcome the change and ride it.</source>
+        <translation>La Roue de Fortune tourne sans relâche, élevant les uns, abaissant les autres. Le destin bascule en votre faveur, et des gains rares peuvent surgir à l&apos;improviste. Accueillez le changement et suivez-le.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Planets</name>
+    <message>
+        <location filename="../engine/signprofile.cpp" line="-140"/>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Venus</source>
+        <translation>Vénus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mercury</source>
+        <translation>Mercure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Moon</source>
+        <translation>La Lune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Sun</source>
+        <translation>Le Soleil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pluto and Mars</source>
+        <translation>Pluton et Mars</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturn</source>
+        <translation>Saturne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uranus and Saturn</source>
+        <translation>Uranus et Saturne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neptune and Jupiter</source>
+        <translation>Neptune et Jupiter</translation>
     </message>
 </context>
 <context>
@@ -848,6 +1303,94 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
         <location line="+35"/>
         <source>kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
         <translation>kestra-orvalin : aucun affichage graphique trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définis) ; lancez-le depuis une session de bureau.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::TarotCards</name>
+    <message>
+        <location filename="../engine/signprofile.cpp" line="+137"/>
+        <source>Emperor</source>
+        <translation>L&apos;Empereur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chariot</source>
+        <translation>Le Chariot</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Star</source>
+        <translation>L&apos;Étoile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <translation>Le Soleil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magician</source>
+        <translation>Le Magicien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wheel Of Fortune</source>
+        <translation>La Roue de Fortune</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tower</source>
+        <translation>La Tour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High Priestess</source>
+        <translation>La Grande Prêtresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lovers</source>
+        <translation>Les Amoureux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moon</source>
+        <translation>La Lune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strength</source>
+        <translation>La Force</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empress</source>
+        <translation>L&apos;Impératrice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Justice</source>
+        <translation>La Justice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hanged Man</source>
+        <translation>Le Pendu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hierophant</source>
+        <translation>Le Hiérophante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devil</source>
+        <translation>Le Diable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>World</source>
+        <translation>Le Monde</translation>
     </message>
 </context>
 <context>

@@ -47,8 +47,8 @@ bool sameIsRight(const std::string& language, const QString& text) {
         {"de",
          {QStringLiteral("&OK"), QStringLiteral("Name:-"), QStringLiteral("Name :-"),
           QStringLiteral("April"), QStringLiteral("August"), QStringLiteral("September"),
-          QStringLiteral("November")}},
-        {"fr", {QStringLiteral("&OK")}},
+          QStringLiteral("November"), QStringLiteral("Mars")}},
+        {"fr", {QStringLiteral("&OK"), QStringLiteral("Mars")}},
         {"es", {}}};
     return everywhere.contains(text) || inLanguage.at(language).contains(text);
 }
@@ -62,23 +62,6 @@ bool holdsProperName(const QString& control) {
                                       QStringLiteral("lblAlternativeNameWithPlanet"),
                                       QStringLiteral("lblGodWithPlanet")};
     return named.contains(control);
-}
-
-// The correspondence table's words and paragraphs, not translated yet; they join the check
-// when they are.
-bool filledFromTheTable(const QString& control) {
-    static const QStringList filled = {QStringLiteral("lblFavorableColor"),
-                                       QStringLiteral("lblKeywards"),
-                                       QStringLiteral("txtAboutYourRuneStone"),
-                                       QStringLiteral("lblTarotCard"),
-                                       QStringLiteral("lblAboutYourTarotCard"),
-                                       QStringLiteral("lblFavorablePlanet"),
-                                       QStringLiteral("lblColorWithPlanet"),
-                                       QStringLiteral("lblKeywardsWithPlanet"),
-                                       QStringLiteral("txtAboutYourRuneStoneWithPlanet"),
-                                       QStringLiteral("lblTarotCardWithPlant"),
-                                       QStringLiteral("lblAboutYourTarotCardWithPlanet")};
-    return filled.contains(control);
 }
 
 struct Shown {
@@ -110,7 +93,7 @@ QList<Shown> textsOf(const QWidget* window) {
         add(w, "accessible description", w->accessibleDescription());
         add(w, "tooltip", w->toolTip());
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
-            if (!holdsProperName(label->objectName()) && !filledFromTheTable(label->objectName()))
+            if (!holdsProperName(label->objectName()))
                 add(w, "text", label->text());
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
             add(w, "text", button->text());
@@ -120,8 +103,7 @@ QList<Shown> textsOf(const QWidget* window) {
             add(w, "text", edit->text());
             add(w, "placeholder", edit->placeholderText());
         } else if (const auto* paragraph = qobject_cast<const QPlainTextEdit*>(w)) {
-            if (!filledFromTheTable(paragraph->objectName()))
-                add(w, "text", paragraph->toPlainText());
+            add(w, "text", paragraph->toPlainText());
         } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
             for (int i = 0; i < list->count(); ++i)
                 add(w, "entry", list->itemText(i));
@@ -293,6 +275,19 @@ void submit(frmExitScreen* screen) {
 
 TEST_F(Languages, EveryMessageSpeaksTheLanguage) {
     const MessageCase cases[] = {
+        {"no name",
+         [](FakePlatform&, frmMain* main, const QString&) { main->cmdStavemancy_Click(); }},
+        {"a digit typed into the name",
+         [](FakePlatform&, frmMain* main, const QString&) {
+             QTest::keyClick(main->txtName(), Qt::Key_1);
+         }},
+        {"the 30th of February",
+         [](FakePlatform&, frmMain* main, const QString&) {
+             main->txtName()->setText(QStringLiteral("Ann"));
+             main->cmbDate()->setCurrentIndex(29);
+             main->cmbMonth()->setCurrentIndex(1);
+             main->cmdStavemancy_Click();
+         }},
         {"a file that is no saved reading",
          [](FakePlatform&, frmMain* main, const QString& folder) {
              orv::OpenSavedReadingFile(main, folder + QStringLiteral("/notes.txt"));
