@@ -71,7 +71,8 @@ void PrintTo(const Language& l, std::ostream* os) {
 class TranslatedEngine : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override {
-        const QString file = QStringLiteral(":/kestra-orvalin_%1.qm").arg(QLatin1String(GetParam().code));
+        const QString file =
+            QStringLiteral(":/kestra-orvalin_%1.qm").arg(QLatin1String(GetParam().code));
         ASSERT_TRUE(translator_.load(file)) << file.toStdString();
         ASSERT_TRUE(QCoreApplication::installTranslator(&translator_));
     }
