@@ -37,7 +37,7 @@
 <context>
     <name>frmDisplay</name>
     <message>
-        <location filename="../ui/frmdisplay_layout.cpp" line="+38"/>
+        <location filename="../ui/readingfields.h" line="+85"/>
         <source>Rune Stone Reading for Sun Sign</source>
         <translation>Piedra rúnica de tu signo</translation>
     </message>
@@ -48,12 +48,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+15"/>
+        <location line="+49"/>
         <source>Alternative Names</source>
         <translation>Otros nombres</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-48"/>
         <source>Favorable Color</source>
         <translation>Color favorable</translation>
     </message>
@@ -64,29 +64,29 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+47"/>
         <source>Keywords</source>
         <translation>Palabras clave</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-46"/>
         <source>Tarot Card Reading for Sun Sign</source>
         <translation>Carta del tarot de tu signo</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+13"/>
+        <location line="+47"/>
         <source>Corresponding Tarot Card</source>
         <translation>Carta del tarot</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+73"/>
+        <location line="-46"/>
+        <location line="+48"/>
         <source>About Your Tarot Card</source>
         <translation>Sobre tu carta</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-12"/>
         <source>Rune Stone Reading for Favorable Planet</source>
         <translation>Piedra rúnica de tu planeta</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Color del planeta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Your Favorable Planet is</source>
         <translation>Tu planeta favorable</translation>
     </message>
@@ -116,19 +116,17 @@
         <translation>Carta del tarot de tu planeta</translation>
     </message>
     <message>
-        <location line="+110"/>
-        <location filename="../ui/reportcomposer.cpp" line="+115"/>
+        <location line="+50"/>
         <source>Orvalin Reading for Sun Sign</source>
         <translation>Lectura Orvalin de tu signo</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/reportcomposer.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Orvalin Reading for Favorable Planet</source>
         <translation>Lectura Orvalin de tu planeta</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/frmdisplay_layout.cpp" line="+133"/>
         <location line="+34"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimir</translation>
@@ -158,7 +156,7 @@
 <context>
     <name>frmExitScreen</name>
     <message>
-        <location filename="../ui/frmexitscreen.cpp" line="+83"/>
+        <location filename="../ui/frmexitscreen.cpp" line="+82"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Escribe dos direcciones de correo distintas</translation>
     </message>
@@ -193,8 +191,8 @@
         <translation>Escribe el correo de tu amigo</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+152"/>
+        <location line="+17"/>
+        <location filename="../ui/frmexitscreen_layout.cpp" line="+150"/>
         <source>Your Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -228,7 +226,7 @@
         <translation>Una dirección de correo no puede tener espacios</translation>
     </message>
     <message>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="-89"/>
+        <location filename="../ui/frmexitscreen_layout.cpp" line="-88"/>
         <source>Program icon</source>
         <translation>Icono del programa</translation>
     </message>
@@ -243,7 +241,7 @@
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>Refer A Friend</source>
         <translation>Recomendar a un amigo</translation>
     </message>
@@ -419,7 +417,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>frmSave</name>
     <message>
-        <location filename="../ui/frmsave.cpp" line="+62"/>
+        <location filename="../ui/frmsave.cpp" line="+60"/>
         <source>Join The Kestra Orvalin Rune And Tarot Forum Online</source>
         <translation>Únete al foro de runas y tarot de Kestra Orvalin</translation>
     </message>
@@ -1059,7 +1057,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/readingfields.h" line="+70"/>
+        <location filename="../ui/readingfields.h" line="-91"/>
         <source>Corresponding rune stone</source>
         <translation>Piedra rúnica</translation>
     </message>
@@ -1125,33 +1123,33 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
     </message>
     <message>
         <location line="+1"/>
-        <location line="+35"/>
+        <location line="+52"/>
         <source>Corresponding Tarot Card :-</source>
         <translation>Carta del tarot :-</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-50"/>
         <source>About your tarot card</source>
         <translation>Sobre tu carta del tarot</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+35"/>
+        <location line="+52"/>
         <source>About Your Tarot Card :-</source>
         <translation>Sobre tu carta del tarot :-</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-50"/>
         <source>Rune stone</source>
         <translation>Piedra rúnica</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Tarot card</source>
         <translation>Carta del tarot</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+22"/>
         <source>Your favorable planet</source>
         <translation>Tu planeta favorable</translation>
     </message>
@@ -1211,7 +1209,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
         <translation>Palabras clave :-</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>About the planet&apos;s rune stone</source>
         <translation>Sobre la piedra rúnica del planeta</translation>
     </message>
@@ -1244,7 +1242,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::Report</name>
     <message>
-        <location filename="../ui/reportcomposer.cpp" line="-13"/>
+        <location filename="../ui/reportcomposer.cpp" line="+105"/>
         <source>Report Generated By %1</source>
         <translation>Informe creado por %1</translation>
     </message>
@@ -1300,7 +1298,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
         <translation>El programa ya está abierto</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
         <translation>kestra-orvalin: no se encontró ninguna pantalla gráfica (DISPLAY y WAYLAND_DISPLAY no están definidas); inícialo desde una sesión de escritorio.</translation>
     </message>
@@ -1409,7 +1407,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::WebPages</name>
     <message>
-        <location filename="../platform/modhelp.cpp" line="+23"/>
+        <location filename="../platform/modhelp.cpp" line="+25"/>
         <source>No web browser could be opened for this address:
 
 %1

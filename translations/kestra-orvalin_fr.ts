@@ -37,7 +37,7 @@
 <context>
     <name>frmDisplay</name>
     <message>
-        <location filename="../ui/frmdisplay_layout.cpp" line="+38"/>
+        <location filename="../ui/readingfields.h" line="+85"/>
         <source>Rune Stone Reading for Sun Sign</source>
         <translation>La pierre runique de votre signe</translation>
     </message>
@@ -48,12 +48,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+15"/>
+        <location line="+49"/>
         <source>Alternative Names</source>
         <translation>Autres noms</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-48"/>
         <source>Favorable Color</source>
         <translation>Couleur favorable</translation>
     </message>
@@ -64,29 +64,29 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+47"/>
         <source>Keywords</source>
         <translation>Mots-clés</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-46"/>
         <source>Tarot Card Reading for Sun Sign</source>
         <translation>La carte du tarot de votre signe</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+13"/>
+        <location line="+47"/>
         <source>Corresponding Tarot Card</source>
         <translation>Carte du tarot</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+73"/>
+        <location line="-46"/>
+        <location line="+48"/>
         <source>About Your Tarot Card</source>
         <translation>Votre carte du tarot</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-12"/>
         <source>Rune Stone Reading for Favorable Planet</source>
         <translation>La pierre runique de votre planète</translation>
     </message>
@@ -106,7 +106,7 @@
         <translation>Couleur de la planète</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Your Favorable Planet is</source>
         <translation>Votre planète favorable</translation>
     </message>
@@ -116,19 +116,17 @@
         <translation>La carte du tarot de votre planète</translation>
     </message>
     <message>
-        <location line="+110"/>
-        <location filename="../ui/reportcomposer.cpp" line="+115"/>
+        <location line="+50"/>
         <source>Orvalin Reading for Sun Sign</source>
         <translation>Lecture Orvalin du signe</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/reportcomposer.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Orvalin Reading for Favorable Planet</source>
         <translation>Lecture Orvalin de la planète</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/frmdisplay_layout.cpp" line="+133"/>
         <location line="+34"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
@@ -158,7 +156,7 @@
 <context>
     <name>frmExitScreen</name>
     <message>
-        <location filename="../ui/frmexitscreen.cpp" line="+83"/>
+        <location filename="../ui/frmexitscreen.cpp" line="+82"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Veuillez saisir deux adresses e-mail différentes</translation>
     </message>
@@ -193,8 +191,8 @@
         <translation>Veuillez saisir l’adresse e-mail de votre ami</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+152"/>
+        <location line="+17"/>
+        <location filename="../ui/frmexitscreen_layout.cpp" line="+150"/>
         <source>Your Name</source>
         <translation>Votre nom</translation>
     </message>
@@ -228,7 +226,7 @@
         <translation>Une adresse e-mail ne peut pas contenir d’espace</translation>
     </message>
     <message>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="-89"/>
+        <location filename="../ui/frmexitscreen_layout.cpp" line="-88"/>
         <source>Program icon</source>
         <translation>Icône du programme</translation>
     </message>
@@ -243,7 +241,7 @@
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>Refer A Friend</source>
         <translation>Recommander à un ami</translation>
     </message>
@@ -419,7 +417,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
 <context>
     <name>frmSave</name>
     <message>
-        <location filename="../ui/frmsave.cpp" line="+62"/>
+        <location filename="../ui/frmsave.cpp" line="+60"/>
         <source>Join The Kestra Orvalin Rune And Tarot Forum Online</source>
         <translation>Rejoignez le forum runes et tarot de Kestra Orvalin</translation>
     </message>
@@ -1059,7 +1057,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../ui/readingfields.h" line="+70"/>
+        <location filename="../ui/readingfields.h" line="-91"/>
         <source>Corresponding rune stone</source>
         <translation>Pierre runique</translation>
     </message>
@@ -1125,33 +1123,33 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
     </message>
     <message>
         <location line="+1"/>
-        <location line="+35"/>
+        <location line="+52"/>
         <source>Corresponding Tarot Card :-</source>
         <translation>Carte du tarot :-</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-50"/>
         <source>About your tarot card</source>
         <translation>Votre carte du tarot</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+35"/>
+        <location line="+52"/>
         <source>About Your Tarot Card :-</source>
         <translation>Votre carte du tarot :-</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-50"/>
         <source>Rune stone</source>
         <translation>Pierre runique</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Tarot card</source>
         <translation>Carte du tarot</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+22"/>
         <source>Your favorable planet</source>
         <translation>Votre planète favorable</translation>
     </message>
@@ -1211,7 +1209,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
         <translation>Mots-clés :-</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>About the planet&apos;s rune stone</source>
         <translation>La pierre runique de la planète</translation>
     </message>
@@ -1244,7 +1242,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
 <context>
     <name>orv::Report</name>
     <message>
-        <location filename="../ui/reportcomposer.cpp" line="-13"/>
+        <location filename="../ui/reportcomposer.cpp" line="+105"/>
         <source>Report Generated By %1</source>
         <translation>Compte rendu établi par %1</translation>
     </message>
@@ -1300,7 +1298,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
         <translation>Le programme est déjà ouvert</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
         <translation>kestra-orvalin : aucun affichage graphique trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définis) ; lancez-le depuis une session de bureau.</translation>
     </message>
@@ -1409,7 +1407,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
 <context>
     <name>orv::WebPages</name>
     <message>
-        <location filename="../platform/modhelp.cpp" line="+23"/>
+        <location filename="../platform/modhelp.cpp" line="+25"/>
         <source>No web browser could be opened for this address:
 
 %1
