@@ -34,6 +34,16 @@ using namespace uitest;
 
 namespace {
 
+// One owner of the windows for every case here; each case closes what it opened.
+orv::WindowManager& windows() {
+    static auto* const manager = new orv::WindowManager;
+    return *manager;
+}
+
+frmMain* newMainWindow() {
+    return windows().createMainWindow(orv::WindowManager::ReadingAhead::Skip);
+}
+
 const char* const kLanguages[] = {"de", "fr", "es"};
 
 // What may read the same as in English: proper names everywhere, and the few words a language
@@ -136,7 +146,7 @@ std::map<std::string, QList<Shown>> walkWindows(const std::string& language) {
               language == "en" ? "" : language);
     std::map<std::string, QList<Shown>> seen;
     modStavemancy::reset();
-    auto* main = new frmMain;
+    auto* main = newMainWindow();
     main->show();
     for (const bool coBrand : {false, true}) {
         main->bringOfferForward(coBrand);
@@ -147,7 +157,7 @@ std::map<std::string, QList<Shown>> walkWindows(const std::string& language) {
     main->cmbMonth()->setCurrentIndex(3);
     main->cmbYear()->setCurrentIndex(80);
     main->cmdStavemancy_Click();
-    frmDisplay* reading = orv::windows().readingWindow();
+    frmDisplay* reading = windows().readingWindow();
     EXPECT_NE(reading, nullptr);
     if (!reading)
         return seen;
@@ -157,7 +167,7 @@ std::map<std::string, QList<Shown>> walkWindows(const std::string& language) {
         seen["reading window tab " + std::to_string(tab)] = textsOf(reading);
     }
     {
-        frmSave report(reading);
+        frmSave report(windows(), reading);
         report.show();
         seen["report window"] = textsOf(&report);
         seen["report"] = {{QStringLiteral("report"), report.RTB->toPlainText()}};
@@ -167,8 +177,8 @@ std::map<std::string, QList<Shown>> walkWindows(const std::string& language) {
         about.show();
         seen["about box"] = textsOf(&about);
     }
-    orv::windows().showExitScreen();
-    seen["exit screen"] = textsOf(orv::windows().exitScreen());
+    windows().showExitScreen();
+    seen["exit screen"] = textsOf(windows().exitScreen());
     closeAllWindows();
     return seen;
 }
@@ -217,7 +227,7 @@ TEST_F(Languages, TheMonthListShowsTheLanguagesMonthsInOrder) {
                  {"es", "enero", "diciembre"}};
     for (const auto& c : cases) {
         orv::installTranslations({QString::fromLatin1(c.language)});
-        frmMain main;
+        frmMain& main = *newMainWindow();
         QComboBox* months = main.cmbMonth();
         ASSERT_EQ(months->count(), 12) << c.language;
         EXPECT_EQ(months->itemText(0), QString::fromUtf8(c.january)) << c.language;
@@ -235,6 +245,7 @@ TEST_F(Languages, TheMonthListShowsTheLanguagesMonthsInOrder) {
         // The day and year lists are numbers in every language.
         EXPECT_EQ(main.cmbDate()->itemText(30), QStringLiteral("31")) << c.language;
         EXPECT_EQ(main.cmbYear()->itemText(0), QStringLiteral("1900")) << c.language;
+        closeAllWindows();
     }
 }
 
@@ -249,7 +260,7 @@ QList<FakePlatform::Message> messagesIn(const std::string& language, const Messa
     orv::installTranslations({QString::fromStdString(language)});
     FakePlatform fake;
     modStavemancy::reset();
-    auto* main = new frmMain;
+    auto* main = newMainWindow();
     main->show();
     c.bringUp(fake, main, folder);
     closeAllWindows();
@@ -257,8 +268,8 @@ QList<FakePlatform::Message> messagesIn(const std::string& language, const Messa
 }
 
 frmExitScreen* exitScreenWith(const char* email, const char* friendEmail) {
-    orv::windows().showExitScreen();
-    frmExitScreen* screen = orv::windows().exitScreen();
+    windows().showExitScreen();
+    frmExitScreen* screen = windows().exitScreen();
     const auto field = [screen](const char* name) {
         return screen->findChild<QLineEdit*>(QString::fromLatin1(name));
     };
@@ -313,7 +324,7 @@ TEST_F(Languages, EveryMessageSpeaksTheLanguage) {
          [](FakePlatform& fake, frmMain* main, const QString& folder) {
              main->txtName()->setText(QStringLiteral("Ann"));
              main->cmdStavemancy_Click();
-             frmSave report(orv::windows().readingWindow());
+             frmSave report(windows(), windows().readingWindow());
              fake.saveFileNames.enqueue(folder + QStringLiteral("/missing/reading.orv"));
              report.cmdSave_Click();
          }},
@@ -357,7 +368,7 @@ protected:
     QByteArray saveUnder(const char* language, const QString& path) {
         orv::installTranslations({QString::fromLatin1(language)});
         modStavemancy::reset();
-        auto* main = new frmMain;
+        auto* main = newMainWindow();
         main->show();
         main->txtName()->setText(QStringLiteral("Ann Marie"));
         main->cmbDate()->setCurrentIndex(28);
@@ -365,7 +376,7 @@ protected:
         main->cmbYear()->setCurrentIndex(80);
         main->cmdStavemancy_Click();
         {
-            frmSave report(orv::windows().readingWindow());
+            frmSave report(windows(), windows().readingWindow());
             fake.saveFileNames.enqueue(path);
             report.cmdSave_Click();
         }
@@ -393,11 +404,11 @@ TEST_F(SavedAcrossLanguages, OpensTheSameReadingUnderEveryLanguage) {
                 std::string("saved under ") + saved + ", opened under " + opened;
             orv::installTranslations({QString::fromLatin1(opened)});
             modStavemancy::reset();
-            auto* main = new frmMain;
+            auto* main = newMainWindow();
             main->show();
             orv::OpenSavedReadingFile(main, path);
             EXPECT_TRUE(fake.messages.isEmpty()) << pair;
-            ASSERT_NE(orv::windows().readingWindow(), nullptr) << pair;
+            ASSERT_NE(windows().readingWindow(), nullptr) << pair;
             EXPECT_EQ(modStavemancy::strName, QStringLiteral("Ann Marie")) << pair;
             EXPECT_EQ(modStavemancy::intDate, 29) << pair;
             EXPECT_EQ(modStavemancy::strMonth, QStringLiteral("February")) << pair;
