@@ -8,8 +8,9 @@ namespace orv {
 namespace {
 
 QCommandLineOption helpOption() {
-    return {{QStringLiteral("h"), QStringLiteral("help")},
-            QStringLiteral("Displays help on commandline options.")};
+    return {
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("orv::CommandLine", "Displays help on commandline options.")};
 }
 
 struct Parser {

@@ -2,14 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ReportTextBox</name>
+    <message>
+        <location filename="../ui/reporttextbox.cpp" line="+179"/>
+        <source>This is too much to paste: the report holds at most %L1 characters.</source>
+        <translation>Das ist zu viel zum Einfügen: Der Bericht fasst höchstens %L1 Zeichen.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
-        <location filename="../ui/frmabout.cpp" line="+38"/>
+        <location filename="../ui/frmabout.cpp" line="+39"/>
         <source>Program icon</source>
         <translation>Programmsymbol</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Kestra Orvalin is a mystic software that correlates the Rune Stones with the Tarot Cards. This correlation is calculated on the basis of the date of birth of a person.</source>
         <translation>Kestra Orvalin ist ein mystisches Programm, das die Runensteine mit den Tarotkarten verbindet. Die Verbindung wird aus dem Geburtsdatum eines Menschen berechnet.</translation>
     </message>
@@ -126,7 +134,7 @@
         <translation>Orvalin-Deutung zum Glücksplaneten</translation>
     </message>
     <message>
-        <location filename="../ui/frmdisplay_layout.cpp" line="+133"/>
+        <location filename="../ui/frmdisplay_layout.cpp" line="+136"/>
         <location line="+34"/>
         <source>&amp;Print</source>
         <translation>D&amp;rucken</translation>
@@ -151,6 +159,16 @@
         <location line="+1"/>
         <source>Make Money &amp;Online</source>
         <translation>&amp;Online Geld verdienen</translation>
+    </message>
+    <message>
+        <location filename="../ui/frmdisplay.cpp" line="+27"/>
+        <source>A picture of the tarot card %1</source>
+        <translation>Ein Bild der Tarotkarte %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A picture of the rune stone %1</source>
+        <translation>Ein Bild des Runensteins %1</translation>
     </message>
 </context>
 <context>
@@ -192,7 +210,7 @@
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+150"/>
+        <location filename="../ui/frmexitscreen_layout.cpp" line="+155"/>
         <source>Your Name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -216,7 +234,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+15"/>
+        <location filename="../ui/frmexitscreen_layout.cpp" line="+17"/>
         <source>Your Message</source>
         <translation>Ihre Nachricht</translation>
     </message>
@@ -226,17 +244,17 @@
         <translation>Eine E-Mail-Adresse enthält keine Leerzeichen</translation>
     </message>
     <message>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="-88"/>
+        <location filename="../ui/frmexitscreen_layout.cpp" line="-92"/>
         <source>Program icon</source>
         <translation>Programmsymbol</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Visit us now at %1 for more free readings and join our forum</source>
         <translation>Besuchen Sie %1: mehr Gratis-Deutungen und unser Forum</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -251,7 +269,7 @@
         <translation>&amp;Jetzt empfehlen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Your name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -318,7 +336,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../ui/frmmain_layout.cpp" line="+61"/>
+        <location filename="../ui/frmmain_layout.cpp" line="+62"/>
         <source>Welcome to Kestra Orvalin. This software aims to give you a better idea about the relationship of your sun sign with the Tarot Cards and Runes Stones.</source>
         <translation>Willkommen bei Kestra Orvalin. Dieses Programm zeigt Ihnen, wie Ihr Sternzeichen mit den Tarotkarten und den Runensteinen zusammenhängt.</translation>
     </message>
@@ -333,7 +351,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
         <translation>Ihre Angaben</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Name:-</source>
         <translation>Name:-</translation>
     </message>
@@ -417,7 +435,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>frmSave</name>
     <message>
-        <location filename="../ui/frmsave.cpp" line="+60"/>
+        <location filename="../ui/frmsave.cpp" line="+61"/>
         <source>Join The Kestra Orvalin Rune And Tarot Forum Online</source>
         <translation>Besuchen Sie das Kestra-Orvalin-Forum zu Runen und Tarot</translation>
     </message>
@@ -427,7 +445,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
         <translation>Hier klicken: %1 besuchen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
@@ -442,7 +460,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
         <translation>Bericht der Deutung</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>The reading could not be saved as
 %1
 
@@ -456,6 +474,14 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
         <location line="+7"/>
         <source>Kestra Orvalin Report</source>
         <translation>Kestra-Orvalin-Bericht</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Accessibility</name>
+    <message>
+        <location filename="../ui/accessibles.cpp" line="+110"/>
+        <source>The program&apos;s icon: a rune stone in front of a tarot card</source>
+        <translation>Das Programmsymbol: ein Runenstein vor einer Tarotkarte</translation>
     </message>
 </context>
 <context>
@@ -555,7 +581,12 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>orv::CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="+19"/>
+        <location filename="../app/commandline.cpp" line="+13"/>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>A reading pairing the rune stones with the tarot cards, from a name and a date of birth.</source>
         <translation>Eine Deutung, die Runensteine und Tarotkarten verbindet, aus einem Namen und einem Geburtsdatum.</translation>
     </message>
@@ -754,7 +785,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>orv::OpenCommand</name>
     <message>
-        <location filename="../ui/opencommand.cpp" line="+89"/>
+        <location filename="../ui/opencommand.cpp" line="+90"/>
         <source>Select the source file</source>
         <translation>Gespeicherte Deutung wählen</translation>
     </message>
@@ -774,12 +805,12 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
         <translation>Der Name darin ist länger als die %1 Zeichen, die das Namensfeld fasst.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Its date of birth is not one the date lists offer.</source>
         <translation>Ihr Geburtsdatum ist keines, das die Datumslisten anbieten.</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-78"/>
         <source>The saved reading could not be opened:
 %1
 
@@ -1034,7 +1065,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::QtPlatform</name>
     <message>
-        <location filename="../platform/qtplatform.cpp" line="+75"/>
+        <location filename="../platform/qtplatform.cpp" line="+90"/>
         <source>The folder %1 does not exist.</source>
         <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
@@ -1052,7 +1083,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::ReadingFields</name>
     <message>
-        <location filename="../ui/frmdisplay.cpp" line="+18"/>
+        <location filename="../ui/frmdisplay.cpp" line="-9"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1260,7 +1291,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::SavedReading</name>
     <message>
-        <location filename="../persistence/filereplace.cpp" line="+60"/>
+        <location filename="../persistence/filereplace.cpp" line="+64"/>
         <source>It is a symbolic link that belongs to another user.</source>
         <translation>Es ist eine symbolische Verknüpfung, die einem anderen Benutzer gehört.</translation>
     </message>
@@ -1270,7 +1301,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
         <translation>Es ist eine symbolische Verknüpfung in einem Ordner, der einem anderen Benutzer gehört.</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+329"/>
         <source>The file could not be written completely.</source>
         <translation>Die Datei konnte nicht vollständig geschrieben werden.</translation>
     </message>
@@ -1293,12 +1324,12 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::Startup</name>
     <message>
-        <location filename="../app/startup.cpp" line="+169"/>
+        <location filename="../app/startup.cpp" line="+173"/>
         <source>Application is already running</source>
         <translation>Das Programm läuft bereits</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+51"/>
         <source>kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
         <translation>kestra-orvalin: keine grafische Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); bitte aus einer Desktop-Sitzung starten.</translation>
     </message>
@@ -1394,7 +1425,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::UpdateReminder</name>
     <message>
-        <location filename="../platform/updatereminder.cpp" line="+81"/>
+        <location filename="../platform/updatereminder.cpp" line="+83"/>
         <source>There maybe an update to this software available</source>
         <translation>Für dieses Programm gibt es vielleicht ein Update</translation>
     </message>

@@ -2,14 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ReportTextBox</name>
+    <message>
+        <location filename="../ui/reporttextbox.cpp" line="+179"/>
+        <source>This is too much to paste: the report holds at most %L1 characters.</source>
+        <translation>Es demasiado para pegar: el informe admite como máximo %L1 caracteres.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
-        <location filename="../ui/frmabout.cpp" line="+38"/>
+        <location filename="../ui/frmabout.cpp" line="+39"/>
         <source>Program icon</source>
         <translation>Icono del programa</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Kestra Orvalin is a mystic software that correlates the Rune Stones with the Tarot Cards. This correlation is calculated on the basis of the date of birth of a person.</source>
         <translation>Kestra Orvalin es un programa místico que relaciona las piedras rúnicas con las cartas del tarot. La relación se calcula a partir de la fecha de nacimiento de cada persona.</translation>
     </message>
@@ -126,7 +134,7 @@
         <translation>Lectura Orvalin de tu planeta</translation>
     </message>
     <message>
-        <location filename="../ui/frmdisplay_layout.cpp" line="+133"/>
+        <location filename="../ui/frmdisplay_layout.cpp" line="+136"/>
         <location line="+34"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimir</translation>
@@ -151,6 +159,16 @@
         <location line="+1"/>
         <source>Make Money &amp;Online</source>
         <translation>&amp;Gana dinero en línea</translation>
+    </message>
+    <message>
+        <location filename="../ui/frmdisplay.cpp" line="+27"/>
+        <source>A picture of the tarot card %1</source>
+        <translation>Una imagen de la carta del tarot %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A picture of the rune stone %1</source>
+        <translation>Una imagen de la piedra rúnica %1</translation>
     </message>
 </context>
 <context>
@@ -192,7 +210,7 @@
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+150"/>
+        <location filename="../ui/frmexitscreen_layout.cpp" line="+155"/>
         <source>Your Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -216,7 +234,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+15"/>
+        <location filename="../ui/frmexitscreen_layout.cpp" line="+17"/>
         <source>Your Message</source>
         <translation>Tu mensaje</translation>
     </message>
@@ -226,17 +244,17 @@
         <translation>Una dirección de correo no puede tener espacios</translation>
     </message>
     <message>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="-88"/>
+        <location filename="../ui/frmexitscreen_layout.cpp" line="-92"/>
         <source>Program icon</source>
         <translation>Icono del programa</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Visit us now at %1 for more free readings and join our forum</source>
         <translation>Visítanos en %1: más lecturas gratis y nuestro foro</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -251,7 +269,7 @@
         <translation>&amp;Recomendar</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Your name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -318,7 +336,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../ui/frmmain_layout.cpp" line="+61"/>
+        <location filename="../ui/frmmain_layout.cpp" line="+62"/>
         <source>Welcome to Kestra Orvalin. This software aims to give you a better idea about the relationship of your sun sign with the Tarot Cards and Runes Stones.</source>
         <translation>Bienvenido a Kestra Orvalin. Este programa te ayuda a entender mejor la relación de tu signo con las cartas del tarot y las piedras rúnicas.</translation>
     </message>
@@ -333,7 +351,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
         <translation>Tus datos</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Name:-</source>
         <translation>Nombre:-</translation>
     </message>
@@ -417,7 +435,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>frmSave</name>
     <message>
-        <location filename="../ui/frmsave.cpp" line="+60"/>
+        <location filename="../ui/frmsave.cpp" line="+61"/>
         <source>Join The Kestra Orvalin Rune And Tarot Forum Online</source>
         <translation>Únete al foro de runas y tarot de Kestra Orvalin</translation>
     </message>
@@ -427,7 +445,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
         <translation>Haz clic aquí para visitar %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&amp;Save</source>
         <translation>&amp;Guardar</translation>
     </message>
@@ -442,7 +460,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
         <translation>Informe de la lectura</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>The reading could not be saved as
 %1
 
@@ -456,6 +474,14 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
         <location line="+7"/>
         <source>Kestra Orvalin Report</source>
         <translation>Informe de Kestra Orvalin</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Accessibility</name>
+    <message>
+        <location filename="../ui/accessibles.cpp" line="+110"/>
+        <source>The program&apos;s icon: a rune stone in front of a tarot card</source>
+        <translation>El icono del programa: una piedra rúnica delante de una carta del tarot</translation>
     </message>
 </context>
 <context>
@@ -555,7 +581,12 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>orv::CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="+19"/>
+        <location filename="../app/commandline.cpp" line="+13"/>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda de las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>A reading pairing the rune stones with the tarot cards, from a name and a date of birth.</source>
         <translation>Una lectura que une las piedras rúnicas con las cartas del tarot, a partir de un nombre y una fecha de nacimiento.</translation>
     </message>
@@ -754,7 +785,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>orv::OpenCommand</name>
     <message>
-        <location filename="../ui/opencommand.cpp" line="+89"/>
+        <location filename="../ui/opencommand.cpp" line="+90"/>
         <source>Select the source file</source>
         <translation>Elige el archivo</translation>
     </message>
@@ -774,12 +805,12 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
         <translation>El nombre supera los %1 caracteres que admite la casilla del nombre.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Its date of birth is not one the date lists offer.</source>
         <translation>Su fecha de nacimiento no está entre las que ofrecen las listas.</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-78"/>
         <source>The saved reading could not be opened:
 %1
 
@@ -1034,7 +1065,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::QtPlatform</name>
     <message>
-        <location filename="../platform/qtplatform.cpp" line="+75"/>
+        <location filename="../platform/qtplatform.cpp" line="+90"/>
         <source>The folder %1 does not exist.</source>
         <translation>La carpeta %1 no existe.</translation>
     </message>
@@ -1052,7 +1083,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::ReadingFields</name>
     <message>
-        <location filename="../ui/frmdisplay.cpp" line="+18"/>
+        <location filename="../ui/frmdisplay.cpp" line="-9"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1260,7 +1291,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::SavedReading</name>
     <message>
-        <location filename="../persistence/filereplace.cpp" line="+60"/>
+        <location filename="../persistence/filereplace.cpp" line="+64"/>
         <source>It is a symbolic link that belongs to another user.</source>
         <translation>Es un enlace simbólico que pertenece a otro usuario.</translation>
     </message>
@@ -1270,7 +1301,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
         <translation>Es un enlace simbólico en una carpeta que pertenece a otro usuario.</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+329"/>
         <source>The file could not be written completely.</source>
         <translation>No se pudo escribir el archivo completo.</translation>
     </message>
@@ -1293,12 +1324,12 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::Startup</name>
     <message>
-        <location filename="../app/startup.cpp" line="+169"/>
+        <location filename="../app/startup.cpp" line="+173"/>
         <source>Application is already running</source>
         <translation>El programa ya está abierto</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+51"/>
         <source>kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
         <translation>kestra-orvalin: no se encontró ninguna pantalla gráfica (DISPLAY y WAYLAND_DISPLAY no están definidas); inícialo desde una sesión de escritorio.</translation>
     </message>
@@ -1394,7 +1425,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::UpdateReminder</name>
     <message>
-        <location filename="../platform/updatereminder.cpp" line="+81"/>
+        <location filename="../platform/updatereminder.cpp" line="+83"/>
         <source>There maybe an update to this software available</source>
         <translation>Puede que haya una actualización de este programa</translation>
     </message>

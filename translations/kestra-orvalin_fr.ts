@@ -2,14 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ReportTextBox</name>
+    <message>
+        <location filename="../ui/reporttextbox.cpp" line="+179"/>
+        <source>This is too much to paste: the report holds at most %L1 characters.</source>
+        <translation>C’est trop long à coller : le compte rendu contient au plus %L1 caractères.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
-        <location filename="../ui/frmabout.cpp" line="+38"/>
+        <location filename="../ui/frmabout.cpp" line="+39"/>
         <source>Program icon</source>
         <translation>Icône du programme</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Kestra Orvalin is a mystic software that correlates the Rune Stones with the Tarot Cards. This correlation is calculated on the basis of the date of birth of a person.</source>
         <translation>Kestra Orvalin est un logiciel mystique qui relie les pierres runiques aux cartes du tarot. Ce lien se calcule à partir de la date de naissance d’une personne.</translation>
     </message>
@@ -126,7 +134,7 @@
         <translation>Lecture Orvalin de la planète</translation>
     </message>
     <message>
-        <location filename="../ui/frmdisplay_layout.cpp" line="+133"/>
+        <location filename="../ui/frmdisplay_layout.cpp" line="+136"/>
         <location line="+34"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
@@ -151,6 +159,16 @@
         <location line="+1"/>
         <source>Make Money &amp;Online</source>
         <translation>&amp;Gagner de l’argent en ligne</translation>
+    </message>
+    <message>
+        <location filename="../ui/frmdisplay.cpp" line="+27"/>
+        <source>A picture of the tarot card %1</source>
+        <translation>Une image de la carte du tarot %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A picture of the rune stone %1</source>
+        <translation>Une image de la pierre runique %1</translation>
     </message>
 </context>
 <context>
@@ -192,7 +210,7 @@
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+150"/>
+        <location filename="../ui/frmexitscreen_layout.cpp" line="+155"/>
         <source>Your Name</source>
         <translation>Votre nom</translation>
     </message>
@@ -216,7 +234,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+15"/>
+        <location filename="../ui/frmexitscreen_layout.cpp" line="+17"/>
         <source>Your Message</source>
         <translation>Votre message</translation>
     </message>
@@ -226,17 +244,17 @@
         <translation>Une adresse e-mail ne peut pas contenir d’espace</translation>
     </message>
     <message>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="-88"/>
+        <location filename="../ui/frmexitscreen_layout.cpp" line="-92"/>
         <source>Program icon</source>
         <translation>Icône du programme</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Visit us now at %1 for more free readings and join our forum</source>
         <translation>Visitez %1 : plus de lectures gratuites et notre forum</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
@@ -251,7 +269,7 @@
         <translation>&amp;Recommander</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Your name</source>
         <translation>Votre nom</translation>
     </message>
@@ -318,7 +336,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../ui/frmmain_layout.cpp" line="+61"/>
+        <location filename="../ui/frmmain_layout.cpp" line="+62"/>
         <source>Welcome to Kestra Orvalin. This software aims to give you a better idea about the relationship of your sun sign with the Tarot Cards and Runes Stones.</source>
         <translation>Bienvenue dans Kestra Orvalin. Ce logiciel vous aide à mieux comprendre le lien entre votre signe et les cartes du tarot et les pierres runiques.</translation>
     </message>
@@ -333,7 +351,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
         <translation>Vos informations</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Name:-</source>
         <translation>Nom :-</translation>
     </message>
@@ -417,7 +435,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
 <context>
     <name>frmSave</name>
     <message>
-        <location filename="../ui/frmsave.cpp" line="+60"/>
+        <location filename="../ui/frmsave.cpp" line="+61"/>
         <source>Join The Kestra Orvalin Rune And Tarot Forum Online</source>
         <translation>Rejoignez le forum runes et tarot de Kestra Orvalin</translation>
     </message>
@@ -427,7 +445,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
         <translation>Cliquez ici pour visiter %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
@@ -442,7 +460,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
         <translation>Compte rendu de la lecture</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>The reading could not be saved as
 %1
 
@@ -456,6 +474,14 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
         <location line="+7"/>
         <source>Kestra Orvalin Report</source>
         <translation>Compte rendu Kestra Orvalin</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Accessibility</name>
+    <message>
+        <location filename="../ui/accessibles.cpp" line="+110"/>
+        <source>The program&apos;s icon: a rune stone in front of a tarot card</source>
+        <translation>L’icône du programme : une pierre runique devant une carte du tarot</translation>
     </message>
 </context>
 <context>
@@ -555,7 +581,12 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
 <context>
     <name>orv::CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="+19"/>
+        <location filename="../app/commandline.cpp" line="+13"/>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>A reading pairing the rune stones with the tarot cards, from a name and a date of birth.</source>
         <translation>Une lecture qui associe les pierres runiques aux cartes du tarot, à partir d’un nom et d’une date de naissance.</translation>
     </message>
@@ -754,7 +785,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
 <context>
     <name>orv::OpenCommand</name>
     <message>
-        <location filename="../ui/opencommand.cpp" line="+89"/>
+        <location filename="../ui/opencommand.cpp" line="+90"/>
         <source>Select the source file</source>
         <translation>Choisir le fichier à ouvrir</translation>
     </message>
@@ -774,12 +805,12 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
         <translation>Le nom qu’elle contient dépasse les %1 caractères que peut recevoir le champ du nom.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>Its date of birth is not one the date lists offer.</source>
         <translation>Sa date de naissance ne figure pas dans les listes de dates.</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-78"/>
         <source>The saved reading could not be opened:
 %1
 
@@ -1034,7 +1065,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
 <context>
     <name>orv::QtPlatform</name>
     <message>
-        <location filename="../platform/qtplatform.cpp" line="+75"/>
+        <location filename="../platform/qtplatform.cpp" line="+90"/>
         <source>The folder %1 does not exist.</source>
         <translation>Le dossier %1 n’existe pas.</translation>
     </message>
@@ -1052,7 +1083,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
 <context>
     <name>orv::ReadingFields</name>
     <message>
-        <location filename="../ui/frmdisplay.cpp" line="+18"/>
+        <location filename="../ui/frmdisplay.cpp" line="-9"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
@@ -1260,7 +1291,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
 <context>
     <name>orv::SavedReading</name>
     <message>
-        <location filename="../persistence/filereplace.cpp" line="+60"/>
+        <location filename="../persistence/filereplace.cpp" line="+64"/>
         <source>It is a symbolic link that belongs to another user.</source>
         <translation>C’est un lien symbolique qui appartient à un autre utilisateur.</translation>
     </message>
@@ -1270,7 +1301,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
         <translation>C’est un lien symbolique dans un dossier qui appartient à un autre utilisateur.</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+329"/>
         <source>The file could not be written completely.</source>
         <translation>Le fichier n’a pas pu être écrit en entier.</translation>
     </message>
@@ -1293,12 +1324,12 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
 <context>
     <name>orv::Startup</name>
     <message>
-        <location filename="../app/startup.cpp" line="+169"/>
+        <location filename="../app/startup.cpp" line="+173"/>
         <source>Application is already running</source>
         <translation>Le programme est déjà ouvert</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+51"/>
         <source>kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
         <translation>kestra-orvalin : aucun affichage graphique trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définis) ; lancez-le depuis une session de bureau.</translation>
     </message>
@@ -1394,7 +1425,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
 <context>
     <name>orv::UpdateReminder</name>
     <message>
-        <location filename="../platform/updatereminder.cpp" line="+81"/>
+        <location filename="../platform/updatereminder.cpp" line="+83"/>
         <source>There maybe an update to this software available</source>
         <translation>Une mise à jour de ce logiciel est peut-être disponible</translation>
     </message>

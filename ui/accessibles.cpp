@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStyle>
 
@@ -106,7 +107,8 @@ void install() {
 }
 
 QString programIconDescription() {
-    return QStringLiteral("The program's icon: a rune stone in front of a tarot card");
+    return QCoreApplication::translate("orv::Accessibility",
+                                       "The program's icon: a rune stone in front of a tarot card");
 }
 
 } // namespace orv::accessibility

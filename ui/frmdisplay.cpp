@@ -22,9 +22,11 @@ QString spoken(const orv::ReadingField& field, const QString& value) {
 
 // What a picture shows, its kind and name: "A picture of the rune stone Fehu".
 QString pictureDescription(const orv::ReadingField& field, const QString& name) {
-    const QString kind = field.list == orv::ImageList::IMGTarotCard ? QStringLiteral("tarot card")
-                                                                    : QStringLiteral("rune stone");
-    return QStringLiteral("A picture of the %1 %2").arg(kind, name);
+    // Whole sentences, so each language can word them its own way.
+    return (field.list == orv::ImageList::IMGTarotCard
+                ? QCoreApplication::translate("frmDisplay", "A picture of the tarot card %1")
+                : QCoreApplication::translate("frmDisplay", "A picture of the rune stone %1"))
+        .arg(name);
 }
 
 } // namespace
