@@ -28,7 +28,14 @@ int focusMarkPixels(QWidget* window, QWidget* w) {
         QRect(w->mapTo(window, QPoint()), w->size()).adjusted(-2, -2, 2, 2) & window->rect();
     // As after a Tab key: styles mark the focus for the keyboard, not after a click.
     window->setAttribute(Qt::WA_KeyboardFocusChange);
+    // On a real X server another window may have taken the activation back meanwhile, and an
+    // inactive window's control gets no focus to show.
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window);
+    }
     w->setFocus(Qt::TabFocusReason);
+    (void)QTest::qWaitFor([w] { return w->hasFocus(); }, 2000);
     QCoreApplication::processEvents();
     const QImage focused = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     w->clearFocus();
