@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "platform/programinfo.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -167,7 +169,7 @@ QString helpText() {
 }
 
 QString versionText() {
-    return programName() + QLatin1Char(' ') + kProgramVersion + QLatin1Char('\n');
+    return programName() + QLatin1Char(' ') + programVersion() + QLatin1Char('\n');
 }
 
 } // namespace orv

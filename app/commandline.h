@@ -5,8 +5,6 @@
 
 namespace orv {
 
-inline const QString kProgramVersion = QStringLiteral(ORVALIN_VERSION);
-
 // What the command line asks for: run (optionally opening one saved reading), or answer on the
 // terminal and stop.
 struct CommandLine {

@@ -7,16 +7,18 @@
 #include "app/handover.h"
 #include "app/singleinstance.h"
 #include "app/warmup.h"
-#include "engine/imagecatalog.h"
-#include "platform/modhelp.h"
+#include "platform/endprogram.h"
 #include "platform/platform.h"
 #include "platform/translation.h"
 #include "platform/updatereminder.h"
-#include "ui/deferredicons.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmmain.h"
-#include "ui/opencommand.h"
-#include "ui/windowmanager.h"
+#include "ui/controls/deferredicons.h"
+#include "ui/controls/programicon.h"
+#include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmmain.h"
+#include "ui/windows/opencommand.h"
+#include "ui/windows/windowmanager.h"
+
+#include "platform/programinfo.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -36,7 +38,7 @@ void setApplicationNames() {
     // current user's registry on Windows.
     QCoreApplication::setApplicationName(QStringLiteral("kestra-orvalin"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kestra Orvalin"));
-    QCoreApplication::setApplicationVersion(kProgramVersion);
+    QCoreApplication::setApplicationVersion(programVersion());
     // Everything the program says from here on is in the desktop's language where it can be.
     installTranslations(desktopLanguages());
 }
@@ -235,7 +237,7 @@ int runProgram(int argc, char* argv[]) {
     std::future<void> imagePlugins;
     setApplicationNames();
     // Lets the desktop match the running program to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(ORVALIN_APP_ID));
+    QGuiApplication::setDesktopFileName(applicationId());
     // Message boxes shown before any window (one copy only, the reminder) carry it too.
     QApplication::setWindowIcon(programWindowIcon());
     QApplication::setStyle(style::withDeferredOverflowIcons(QApplication::style()));

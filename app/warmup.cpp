@@ -1,6 +1,6 @@
 #include "app/warmup.h"
 
-#include "ui/windowstyle.h"
+#include "ui/controls/windowstyle.h"
 
 #include <QFontDatabase>
 #include <QImageReader>

@@ -6,9 +6,9 @@
 // decodes the pictures and meets the fonts' first use, and the one a user waits for.
 
 #include "engine/modstavemancy.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmmain.h"
-#include "ui/windowmanager.h"
+#include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmmain.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QApplication>
 #include <QComboBox>

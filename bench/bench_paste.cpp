@@ -1,7 +1,7 @@
 // Pasting into the report box: the box must answer again within a second or two for anything it
 // takes, and refuse at once what it does not.
-#include "ui/modrtb.h"
-#include "ui/reporttextbox.h"
+#include "ui/report/reportlinks.h"
+#include "ui/report/reporttextbox.h"
 
 #include <QApplication>
 #include <QClipboard>

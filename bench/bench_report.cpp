@@ -1,9 +1,9 @@
 // Opening the report window composes the whole report; it must stay within one 60 Hz frame.
 #include "engine/modstavemancy.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmmain.h"
-#include "ui/frmsave.h"
-#include "ui/windowmanager.h"
+#include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmmain.h"
+#include "ui/windows/frmsave.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QApplication>
 #include <QComboBox>

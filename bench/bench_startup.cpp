@@ -3,8 +3,8 @@
 #include "app/singleinstance.h"
 #include "app/startup.h"
 #include "platform/platform.h"
-#include "ui/frmmain.h"
-#include "ui/windowmanager.h"
+#include "ui/windows/frmmain.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QApplication>
 #include <QLabel>

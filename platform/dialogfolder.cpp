@@ -1,8 +1,9 @@
 #include "platform/dialogfolder.h"
 
+#include "platform/settings.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace orv {
@@ -20,8 +21,7 @@ QString documentsFolder() {
 } // namespace
 
 QString dialogFolder() {
-    const auto settings = platform().settings();
-    const QString kept = settings ? settings->value(kDialogFolderKey).toString() : QString();
+    const QString kept = readSetting(Setting::DialogFolder);
     // A folder since removed, or on a disk no longer there, would leave the dialog wherever the
     // toolkit falls back to.
     return isFolder(kept) ? QDir::cleanPath(kept) : documentsFolder();
@@ -30,12 +30,8 @@ QString dialogFolder() {
 void rememberDialogFolder(const QString& chosenFile) {
     if (chosenFile.isEmpty())
         return;
-    const auto settings = platform().settings();
-    if (!settings)
-        return;
     // A store that takes no writes forgets the folder; the dialogs then open in Documents.
-    settings->setValue(kDialogFolderKey, QFileInfo(chosenFile).absolutePath());
-    settings->sync();
+    writeSetting(Setting::DialogFolder, QFileInfo(chosenFile).absolutePath());
 }
 
 QString askOpenFileName(QWidget* parent, FileDialogOptions options) {

@@ -17,7 +17,4 @@ void rememberDialogFolder(const QString& chosenFile);
 QString askOpenFileName(QWidget* parent, FileDialogOptions options);
 QString askSaveFileName(QWidget* parent, FileDialogOptions options);
 
-// Where the folder is kept in the settings store, beside the update reminder's date.
-inline const QString kDialogFolderKey = QStringLiteral("Settings/LastFolder");
-
 } // namespace orv

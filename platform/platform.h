@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/refusal.h"
+#include "platform/programinfo.h"
 
 #include <QDate>
 #include <QPagedPaintDevice>
@@ -13,9 +14,6 @@ class QUrl;
 class QWidget;
 
 namespace orv {
-
-inline const QString kProgramTitle = QStringLiteral("Kestra Orvalin");
-inline const QString kWindowTitle = QStringLiteral("Kestra Orvalin v" ORVALIN_VERSION);
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };

@@ -1,19 +1,16 @@
 #include "platform/updatereminder.h"
 
-#include "persistence/scrambler.h"
-#include "platform/modhelp.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
+#include "platform/webpages.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QSettings>
 
 #include <cstdlib>
 
 namespace orv {
 namespace {
-
-const QString kGroup = QStringLiteral("Settings");
 
 // Qt reads a two-digit year as 19xx; a reminder date belongs to this century or the next, so
 // take the year with those last two digits that lies nearest to today.
@@ -54,18 +51,12 @@ QDate readReminderDate(const QString& text, const QDate& today) {
 void UpdateReminder() {
     if (!kUpdateReminderBuilt)
         return;
-    const auto settings = platform().settings();
-    if (!settings)
-        return;
-    const QString valueName = kGroup + QLatin1Char('/') + EncodeText(QStringLiteral("Duration"));
     const QDate today = platform().currentDate();
-    const QString stored = DecodeText(settings->value(valueName).toString());
+    const QString stored = readSetting(Setting::ReminderDate);
     const QDate last = stored.isEmpty() ? QDate() : readReminderDate(stored, today);
 
     const auto writeToday = [&] {
-        settings->setValue(valueName, EncodeText(reminderDateText(today)));
-        settings->sync();
-        return settings->status() == QSettings::NoError;
+        return writeSetting(Setting::ReminderDate, reminderDateText(today));
     };
 
     // First start, or a value that no longer reads as a date: start counting from today, so

@@ -7,10 +7,10 @@
 #include "handover/handovermessage.h"
 #include "persistence/savedreading.h"
 #include "support/fakeplatform.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmmain.h"
-#include "ui/reportcomposer.h"
-#include "ui/windowmanager.h"
+#include "ui/report/reportcomposer.h"
+#include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmmain.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QApplication>
 #include <QComboBox>

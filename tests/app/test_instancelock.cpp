@@ -1,8 +1,8 @@
 #include "app/singleinstance.h"
 #include "app/startup.h"
 #include "support/fakeplatform.h"
-#include "ui/frmmain.h"
-#include "ui/windowmanager.h"
+#include "ui/windows/frmmain.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "app/singleinstance.h"
 #include "app/startup.h"
-#include "platform/modhelp.h"
+#include "platform/endprogram.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
-#include "ui/frmmain.h"
-#include "ui/windowmanager.h"
+#include "ui/windows/frmmain.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,5 +1,5 @@
 #include "app/warmup.h"
-#include "ui/windowstyle.h"
+#include "ui/controls/windowstyle.h"
 
 #include <QFontDatabase>
 #include <QImageReader>

@@ -1,6 +1,7 @@
 // Run as it is and again under QT_SCALE_FACTOR 2 and 3: what a window on that screen gets
 // when it passes its device pixel ratio to the picture lookup, and from the program icon.
-#include "engine/imagecatalog.h"
+#include "engine/picturecache.h"
+#include "ui/controls/programicon.h"
 
 #include <QGuiApplication>
 #include <QIcon>

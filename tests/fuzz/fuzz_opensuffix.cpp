@@ -1,7 +1,7 @@
 // Feeds any path to the Open command's name test, with no window to fill so that no file is
 // ever opened: "Please Check The File." is shown exactly when a name of three or more
 // characters does not end in "orv".
-#include "ui/opencommand.h"
+#include "ui/windows/opencommand.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // Feeds anything to the report box's paste as a web page would put it on the clipboard: what is
 // taken holds no picture, no longer text than the room allows, no run of text too long to
 // wrap, and no half of a character.
-#include "ui/reporttextbox.h"
+#include "ui/report/reporttextbox.h"
 
 #include <QGuiApplication>
 #include <QMimeData>

@@ -1,7 +1,7 @@
 // Feeds anything to the builder of the refer-a-friend address, the input cut at NUL into the
 // form's five fields: whatever is typed, the address keeps its page and its six parameters,
 // and each parameter decodes to exactly what was typed.
-#include "ui/frmexitscreen.h"
+#include "ui/windows/frmexitscreen.h"
 
 #include <QUrlQuery>
 

@@ -1,7 +1,7 @@
 // Feeds anything to the finder of web addresses in the report and to the check of what a link
 // opens: found spans lie inside the text in order, each starts like a web address, and a link
 // only ever opens an http or https page with a host.
-#include "ui/modrtb.h"
+#include "ui/report/reportlinks.h"
 
 #include "fuzzcheck.h"
 

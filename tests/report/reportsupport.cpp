@@ -1,8 +1,8 @@
 #include "reportsupport.h"
 
 #include "engine/modstavemancy.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmmain.h"
+#include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmmain.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -9,8 +9,8 @@
 
 #include <ostream>
 
-#include "ui/frmmain.h"
-#include "ui/windowmanager.h"
+#include "ui/windows/frmmain.h"
+#include "ui/windows/windowmanager.h"
 
 class QTextDocument;
 class QWidget;

@@ -2,9 +2,9 @@
 #include "persistence/codepage.h"
 #include "persistence/savedreading.h"
 #include "persistence/scrambler.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmsave.h"
-#include "ui/opencommand.h"
+#include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmsave.h"
+#include "ui/windows/opencommand.h"
 
 #include <QComboBox>
 #include <QDir>

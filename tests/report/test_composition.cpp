@@ -1,8 +1,8 @@
 #include "engine/modstavemancy.h"
 #include "engine/signprofile.h"
-#include "platform/modhelp.h"
-#include "ui/frmsave.h"
-#include "ui/modrtb.h"
+#include "platform/webpages.h"
+#include "ui/report/reportlinks.h"
+#include "ui/windows/frmsave.h"
 
 #include <QFontDatabase>
 #include <QTextBlock>

@@ -4,9 +4,10 @@
 #include "persistence/codepage.h"
 #include "persistence/scrambler.h"
 #include "platform/dialogfolder.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmsave.h"
-#include "ui/windowmanager.h"
+#include "platform/settings.h"
+#include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmsave.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Where earlier versions kept the folder; a user's folder must still be found there.
+const QString kFolderKey = QStringLiteral("Settings/LastFolder");
 
 enum class Dialog { Save, Open };
 
@@ -93,8 +97,7 @@ TEST_F(DialogFolders, BothStartInDocumentsAndCancelRemembersNothing) {
     ReadingOnScreen windows(Reading{});
     for (const Dialog dialog : {Dialog::Save, Dialog::Open, Dialog::Save})
         EXPECT_EQ(run(windows.manager(), dialog, {}), documents());
-    EXPECT_FALSE(
-        QSettings(desktop.settingsPath(), QSettings::IniFormat).contains(orv::kDialogFolderKey));
+    EXPECT_FALSE(QSettings(desktop.settingsPath(), QSettings::IniFormat).contains(kFolderKey));
 }
 
 TEST_F(DialogFolders, EachOpensWhereEitherLastChose) {
@@ -132,8 +135,8 @@ TEST_F(DialogFolders, ALaterRunOpensWhereTheLastOneChose) {
     }
     // Kept in the settings store, in the section the update reminder's date is kept in.
     const QSettings stored(desktop.settingsPath(), QSettings::IniFormat);
-    EXPECT_EQ(stored.value(orv::kDialogFolderKey).toString(), chosen);
-    EXPECT_TRUE(orv::kDialogFolderKey.startsWith(QStringLiteral("Settings/")));
+    EXPECT_EQ(stored.value(kFolderKey).toString(), chosen);
+    EXPECT_EQ(orv::settingKey(orv::Setting::DialogFolder), kFolderKey);
 
     // A later run: a fresh desktop whose store holds what the first run left.
     {
@@ -168,8 +171,7 @@ TEST_F(DialogFolders, AFolderNoLongerThereGivesWayToDocumentsThenHome) {
             QDir().mkpath(documents());
         else
             QDir(documents()).removeRecursively();
-        QSettings(desktop.settingsPath(), QSettings::IniFormat)
-            .setValue(orv::kDialogFolderKey, c.kept);
+        QSettings(desktop.settingsPath(), QSettings::IniFormat).setValue(kFolderKey, c.kept);
         EXPECT_EQ(orv::dialogFolder(), c.opensIn) << c.what;
     }
 }

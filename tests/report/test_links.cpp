@@ -1,4 +1,4 @@
-#include "ui/modrtb.h"
+#include "ui/report/reportlinks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // What a web page can put on the clipboard, pasted into the report box with Ctrl+V: the text
 // arrives, pictures and the files or addresses they name are never read.
-#include "ui/frmsave.h"
-#include "ui/reportprint.h"
-#include "ui/reporttextbox.h"
+#include "ui/report/reportprint.h"
+#include "ui/report/reporttextbox.h"
+#include "ui/windows/frmsave.h"
 
 #include <QClipboard>
 #include <QFile>

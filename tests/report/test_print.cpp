@@ -1,4 +1,4 @@
-#include "ui/frmsave.h"
+#include "ui/windows/frmsave.h"
 
 #include <QApplication>
 #include <QFile>

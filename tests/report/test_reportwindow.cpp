@@ -1,9 +1,9 @@
-#include "engine/imagecatalog.h"
-#include "platform/modhelp.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmsave.h"
-#include "ui/linklabel.h"
-#include "ui/modrtb.h"
+#include "platform/webpages.h"
+#include "ui/controls/linklabel.h"
+#include "ui/controls/programicon.h"
+#include "ui/report/reportlinks.h"
+#include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmsave.h"
 
 #include <QApplication>
 #include <QLabel>

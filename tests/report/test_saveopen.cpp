@@ -2,8 +2,8 @@
 #include "persistence/codepage.h"
 #include "persistence/savedreading.h"
 #include "persistence/scrambler.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmsave.h"
+#include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmsave.h"
 
 #include <QComboBox>
 #include <QDir>

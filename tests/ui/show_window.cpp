@@ -1,11 +1,11 @@
 // Shows one window of the program for a given time, so it can be looked at or photographed:
-//   ui_show_window main|reading|planet|about [seconds]
+//   ui_show_window main|reading|planet|about|report|exit [seconds]
 // in the desktop's language, as the program would (LANGUAGE=de ui_show_window main).
 #include "platform/translation.h"
-#include "ui/frmabout.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmmain.h"
-#include "ui/windowmanager.h"
+#include "ui/windows/frmabout.h"
+#include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmmain.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +23,9 @@ int main(int argc, char* argv[]) {
     orv::WindowManager windows;
     frmMain* main = windows.createMainWindow();
     main->show();
-    if (which == QStringLiteral("reading") || which == QStringLiteral("planet")) {
+    const bool withReading = which == QStringLiteral("reading") ||
+                             which == QStringLiteral("planet") || which == QStringLiteral("report");
+    if (withReading) {
         main->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANNA"));
         main->findChild<QComboBox*>(QStringLiteral("cmbDate"))->setCurrentIndex(4);
         main->findChild<QComboBox*>(QStringLiteral("cmbMonth"))->setCurrentIndex(3);
@@ -39,5 +41,11 @@ int main(int argc, char* argv[]) {
         about->show();
     }
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    // Shown from inside the event loop, which the timer above ends (the report is modal).
+    if (which == QStringLiteral("report"))
+        QTimer::singleShot(0, &app,
+                           [&windows] { windows.runReportWindow(windows.readingWindow()); });
+    if (which == QStringLiteral("exit"))
+        QTimer::singleShot(0, &app, [&windows] { windows.showExitScreen(); });
     return app.exec();
 }

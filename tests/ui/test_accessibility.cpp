@@ -4,10 +4,10 @@
 
 #include "uitestutil.h"
 
-#include "ui/frmexitscreen.h"
-#include "ui/frmsave.h"
-#include "ui/linklabel.h"
-#include "ui/picturebox.h"
+#include "ui/controls/linklabel.h"
+#include "ui/controls/picturebox.h"
+#include "ui/windows/frmexitscreen.h"
+#include "ui/windows/frmsave.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -7,10 +7,10 @@
 
 #include "contrast.h"
 
-#include "ui/frmabout.h"
-#include "ui/frmexitscreen.h"
-#include "ui/frmsave.h"
-#include "ui/picturebox.h"
+#include "ui/controls/picturebox.h"
+#include "ui/windows/frmabout.h"
+#include "ui/windows/frmexitscreen.h"
+#include "ui/windows/frmsave.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "uitestutil.h"
 
-#include "platform/modhelp.h"
+#include "platform/endprogram.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmexitscreen.h"
-#include "ui/frmmain.h"
-#include "ui/windowmanager.h"
+#include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmexitscreen.h"
+#include "ui/windows/frmmain.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QAction>
 #include <QCoreApplication>

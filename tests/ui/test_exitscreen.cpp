@@ -1,8 +1,8 @@
-#include "platform/modhelp.h"
+#include "platform/webpages.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
-#include "ui/frmexitscreen.h"
-#include "ui/windowmanager.h"
+#include "ui/windows/frmexitscreen.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,10 +7,10 @@
 
 #include "contrast.h"
 
-#include "ui/frmabout.h"
-#include "ui/frmexitscreen.h"
-#include "ui/frmsave.h"
-#include "ui/linklabel.h"
+#include "ui/controls/linklabel.h"
+#include "ui/windows/frmabout.h"
+#include "ui/windows/frmexitscreen.h"
+#include "ui/windows/frmsave.h"
 
 #include <QLabel>
 #include <QTabWidget>

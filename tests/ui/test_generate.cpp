@@ -2,10 +2,10 @@
 
 #include "uitestutil.h"
 
-#include "engine/imagecatalog.h"
+#include "engine/picturecache.h"
 #include "engine/signprofile.h"
-#include "ui/picturebox.h"
-#include "ui/windowmanager.h"
+#include "ui/controls/picturebox.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -2,9 +2,9 @@
 
 #include "uitestutil.h"
 
-#include "ui/frmexitscreen.h"
-#include "ui/frmsave.h"
-#include "ui/linklabel.h"
+#include "ui/controls/linklabel.h"
+#include "ui/windows/frmexitscreen.h"
+#include "ui/windows/frmsave.h"
 
 #include <QAbstractItemView>
 #include <QTextEdit>

@@ -6,13 +6,13 @@
 
 #include "engine/birthdetails.h"
 #include "persistence/scrambler.h"
-#include "platform/modhelp.h"
 #include "platform/translation.h"
 #include "platform/updatereminder.h"
-#include "ui/frmabout.h"
-#include "ui/frmexitscreen.h"
-#include "ui/frmsave.h"
-#include "ui/opencommand.h"
+#include "platform/webpages.h"
+#include "ui/windows/frmabout.h"
+#include "ui/windows/frmexitscreen.h"
+#include "ui/windows/frmsave.h"
+#include "ui/windows/opencommand.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -50,7 +50,7 @@ const char* const kLanguages[] = {"de", "fr", "es"};
 // writes as English does.
 bool sameIsRight(const std::string& language, const QString& text) {
     static const QStringList everywhere = {
-        orv::kWindowTitle, orv::kProgramTitle, orv::kMakerWebAddress,
+        orv::windowTitle(), orv::kProgramTitle, orv::kMakerWebAddress,
         // The name of the saved reading's file type.
         QStringLiteral("Kestra Free Orvalin"), QStringLiteral("Kestra Free Orvalin (*.orv)")};
     static const std::map<std::string, QStringList> inLanguage = {

@@ -3,9 +3,9 @@
 
 #include "uitestutil.h"
 
-#include "ui/frmabout.h"
-#include "ui/linklabel.h"
-#include "ui/windowmanager.h"
+#include "ui/controls/linklabel.h"
+#include "ui/windows/frmabout.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QLabel>
 #include <QMessageBox>

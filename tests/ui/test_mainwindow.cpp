@@ -4,9 +4,9 @@
 #include "uitestutil.h"
 
 #include "engine/birthdetails.h"
-#include "ui/frmabout.h"
-#include "ui/twips.h"
-#include "ui/windowmanager.h"
+#include "ui/controls/twips.h"
+#include "ui/windows/frmabout.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "ui/deferredicons.h"
+#include "ui/controls/deferredicons.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -2,10 +2,10 @@
 
 #include "uitestutil.h"
 
-#include "ui/frmsave.h"
-#include "ui/picturebox.h"
-#include "ui/twips.h"
-#include "ui/windowmanager.h"
+#include "ui/controls/picturebox.h"
+#include "ui/controls/twips.h"
+#include "ui/windows/frmsave.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -5,10 +5,10 @@
 
 #include "uitestutil.h"
 
-#include "ui/frmabout.h"
-#include "ui/frmexitscreen.h"
-#include "ui/frmsave.h"
-#include "ui/twips.h"
+#include "ui/controls/twips.h"
+#include "ui/windows/frmabout.h"
+#include "ui/windows/frmexitscreen.h"
+#include "ui/windows/frmsave.h"
 
 #include <QMenuBar>
 #include <QScreen>

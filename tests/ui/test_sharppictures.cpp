@@ -5,8 +5,8 @@
 #include "uitestutil.h"
 
 #include "engine/signprofile.h"
-#include "ui/frmabout.h"
-#include "ui/picturebox.h"
+#include "ui/controls/picturebox.h"
+#include "ui/windows/frmabout.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -6,9 +6,9 @@
 #include "uitestutil.h"
 
 #include "platform/translation.h"
-#include "ui/frmabout.h"
-#include "ui/frmexitscreen.h"
-#include "ui/frmsave.h"
+#include "ui/windows/frmabout.h"
+#include "ui/windows/frmexitscreen.h"
+#include "ui/windows/frmsave.h"
 
 #include <QTabWidget>
 

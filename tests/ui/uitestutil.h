@@ -6,9 +6,9 @@
 #include "engine/modstavemancy.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmmain.h"
-#include "ui/windowmanager.h"
+#include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmmain.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,11 +8,11 @@
 #include "engine/modstavemancy.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
-#include "ui/frmdisplay.h"
-#include "ui/frmexitscreen.h"
-#include "ui/frmmain.h"
-#include "ui/frmsave.h"
-#include "ui/windowmanager.h"
+#include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmexitscreen.h"
+#include "ui/windows/frmmain.h"
+#include "ui/windows/frmsave.h"
+#include "ui/windows/windowmanager.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,3 +1,3 @@
 // Not built: the platform layer must not know the windows.
 #include "platform/platform.h"
-#include "ui/frmmain.h"
+#include "ui/windows/frmmain.h"
