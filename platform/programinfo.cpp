@@ -4,7 +4,7 @@
 
 namespace orv {
 
-QString windowTitle() {
+QString programCaption() {
     return QStringLiteral("Kestra Orvalin v" ORVALIN_VERSION);
 }
 

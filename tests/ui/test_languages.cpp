@@ -50,7 +50,7 @@ const char* const kLanguages[] = {"de", "fr", "es"};
 // writes as English does.
 bool sameIsRight(const std::string& language, const QString& text) {
     static const QStringList everywhere = {
-        orv::windowTitle(), orv::kProgramTitle, orv::kMakerWebAddress,
+        orv::programCaption(), orv::kProgramTitle, orv::kMakerWebAddress,
         // The name of the saved reading's file type.
         QStringLiteral("Kestra Free Orvalin"), QStringLiteral("Kestra Free Orvalin (*.orv)")};
     static const std::map<std::string, QStringList> inLanguage = {

@@ -4,6 +4,7 @@
 
 #include "uitestutil.h"
 
+#include "engine/picturecache.h"
 #include "engine/signprofile.h"
 #include "ui/controls/picturebox.h"
 #include "ui/windows/frmabout.h"

@@ -91,7 +91,7 @@ void setForeground(QWidget* widget, const QColor& colour) {
 void makeFixedWindow(QWidget* window) {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->setWindowTitle(windowTitle());
+    window->setWindowTitle(programCaption());
     // Where the application has an icon (start-up gives it one) a window shows that one; one
     // of its own would be handed to the window system again in every size.
     if (QApplication::windowIcon().isNull())

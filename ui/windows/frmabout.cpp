@@ -26,7 +26,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(windowTitle());
+    setWindowTitle(programCaption());
     setWindowIcon(programIcon());
     setFont(s::verdana(8.25));
     s::setBackground(this, s::kLightGreen);
@@ -44,7 +44,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
         picIcon->setPicture(icon.toImage());
 
     c::label(this, {.name = "Label2",
-                    .text = windowTitle(),
+                    .text = programCaption(),
                     .at = twipPoint(960, 240),
                     .font = s::verdana(9.75, true),
                     .colour = s::kDarkGreen});

@@ -51,8 +51,8 @@ QUrl referralAddress(const ReferralValues& values) {
 } // namespace orv
 
 void frmExitScreen::Form_Load() {
-    setWindowTitle(orv::windowTitle());
-    lblExitScreenCaption_->setText(orv::windowTitle());
+    setWindowTitle(orv::programCaption());
+    lblExitScreenCaption_->setText(orv::programCaption());
     lblExitScreenCaption_->adjustSize();
     const QIcon icon = orv::programIcon();
     setWindowIcon(icon);

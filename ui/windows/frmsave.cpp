@@ -36,7 +36,7 @@ frmSave::frmSave(const orv::WindowManager& windows, QWidget* parent)
       windows_(windows) {
     setObjectName(QStringLiteral("frmSave"));
     setModal(true);
-    setWindowTitle(orv::windowTitle());
+    setWindowTitle(orv::programCaption());
     setWindowIcon(orv::programIcon());
     setFixedSize(orv::twipRect(0, 0, 7665, 7560).size());
     orv::style::setBackground(this, orv::style::kLightGreen);
