@@ -4,7 +4,7 @@
 <context>
     <name>ReportTextBox</name>
     <message>
-        <location filename="../ui/reporttextbox.cpp" line="+179"/>
+        <location filename="../ui/report/reporttextbox.cpp" line="+179"/>
         <source>This is too much to paste: the report holds at most %L1 characters.</source>
         <translation>Das ist zu viel zum Einfügen: Der Bericht fasst höchstens %L1 Zeichen.</translation>
     </message>
@@ -12,7 +12,7 @@
 <context>
     <name>frmAbout</name>
     <message>
-        <location filename="../ui/frmabout.cpp" line="+39"/>
+        <location filename="../ui/windows/frmabout.cpp" line="+39"/>
         <source>Program icon</source>
         <translation>Programmsymbol</translation>
     </message>
@@ -45,7 +45,7 @@
 <context>
     <name>frmDisplay</name>
     <message>
-        <location filename="../ui/readingfields.h" line="+85"/>
+        <location filename="../ui/windows/readingtabs.h" line="+85"/>
         <source>Rune Stone Reading for Sun Sign</source>
         <translation>Runenstein zum Sternzeichen</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>Orvalin-Deutung zum Glücksplaneten</translation>
     </message>
     <message>
-        <location filename="../ui/frmdisplay_layout.cpp" line="+136"/>
+        <location filename="../ui/windows/frmdisplay_layout.cpp" line="+136"/>
         <location line="+34"/>
         <source>&amp;Print</source>
         <translation>D&amp;rucken</translation>
@@ -161,7 +161,7 @@
         <translation>&amp;Online Geld verdienen</translation>
     </message>
     <message>
-        <location filename="../ui/frmdisplay.cpp" line="+27"/>
+        <location filename="../ui/windows/frmdisplay.cpp" line="+28"/>
         <source>A picture of the tarot card %1</source>
         <translation>Ein Bild der Tarotkarte %1</translation>
     </message>
@@ -174,7 +174,7 @@
 <context>
     <name>frmExitScreen</name>
     <message>
-        <location filename="../ui/frmexitscreen.cpp" line="+82"/>
+        <location filename="../ui/windows/frmexitscreen.cpp" line="+83"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Bitte geben Sie zwei verschiedene E-Mail-Adressen ein</translation>
     </message>
@@ -210,31 +210,31 @@
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+155"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+155"/>
         <source>Your Name</source>
         <translation>Ihr Name</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+2"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+2"/>
         <source>Your Email Address</source>
         <translation>Ihre E-Mail-Adresse</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+2"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+2"/>
         <source>Friend&apos;s Name</source>
         <translation>Name des Freundes</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+1"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+1"/>
         <source>Friend&apos;s Email Address</source>
         <translation>E-Mail-Adresse des Freundes</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+17"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+17"/>
         <source>Your Message</source>
         <translation>Ihre Nachricht</translation>
     </message>
@@ -244,7 +244,7 @@
         <translation>Eine E-Mail-Adresse enthält keine Leerzeichen</translation>
     </message>
     <message>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="-92"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="-92"/>
         <source>Program icon</source>
         <translation>Programmsymbol</translation>
     </message>
@@ -336,7 +336,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../ui/frmmain_layout.cpp" line="+62"/>
+        <location filename="../ui/windows/frmmain_layout.cpp" line="+62"/>
         <source>Welcome to Kestra Orvalin. This software aims to give you a better idea about the relationship of your sun sign with the Tarot Cards and Runes Stones.</source>
         <translation>Willkommen bei Kestra Orvalin. Dieses Programm zeigt Ihnen, wie Ihr Sternzeichen mit den Tarotkarten und den Runensteinen zusammenhängt.</translation>
     </message>
@@ -435,7 +435,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>frmSave</name>
     <message>
-        <location filename="../ui/frmsave.cpp" line="+61"/>
+        <location filename="../ui/windows/frmsave.cpp" line="+61"/>
         <source>Join The Kestra Orvalin Rune And Tarot Forum Online</source>
         <translation>Besuchen Sie das Kestra-Orvalin-Forum zu Runen und Tarot</translation>
     </message>
@@ -479,7 +479,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>orv::Accessibility</name>
     <message>
-        <location filename="../ui/accessibles.cpp" line="+110"/>
+        <location filename="../ui/controls/accessibles.cpp" line="+110"/>
         <source>The program&apos;s icon: a rune stone in front of a tarot card</source>
         <translation>Das Programmsymbol: ein Runenstein vor einer Tarotkarte</translation>
     </message>
@@ -581,7 +581,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>orv::CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="+13"/>
+        <location filename="../app/commandline.cpp" line="+15"/>
         <source>Displays help on commandline options.</source>
         <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
@@ -646,7 +646,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>orv::HelpMenu</name>
     <message>
-        <location filename="../ui/windowparts.cpp" line="+51"/>
+        <location filename="../ui/windows/windowparts.cpp" line="+51"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -767,7 +767,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>orv::Offers</name>
     <message>
-        <location filename="../ui/offertexts.cpp" line="+12"/>
+        <location filename="../ui/windows/offertexts.cpp" line="+12"/>
         <source>Our forum is the place online for everything mystic, from runes and tarot to the stars: visit %1 now!</source>
         <translation>Unser Forum ist der Ort für alles Mystische, von Runen und Tarot bis zu den Sternen: Besuchen Sie %1!</translation>
     </message>
@@ -785,7 +785,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>orv::OpenCommand</name>
     <message>
-        <location filename="../ui/opencommand.cpp" line="+90"/>
+        <location filename="../ui/windows/opencommand.cpp" line="+90"/>
         <source>Select the source file</source>
         <translation>Gespeicherte Deutung wählen</translation>
     </message>
@@ -1083,12 +1083,12 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::ReadingFields</name>
     <message>
-        <location filename="../ui/frmdisplay.cpp" line="-9"/>
+        <location filename="../ui/windows/frmdisplay.cpp" line="-9"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/readingfields.h" line="-91"/>
+        <location filename="../ui/windows/readingtabs.h" line="-91"/>
         <source>Corresponding rune stone</source>
         <translation>Zugehöriger Runenstein</translation>
     </message>
@@ -1273,7 +1273,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::Report</name>
     <message>
-        <location filename="../ui/reportcomposer.cpp" line="+105"/>
+        <location filename="../ui/report/reportcomposer.cpp" line="+105"/>
         <source>Report Generated By %1</source>
         <translation>Bericht erstellt von %1</translation>
     </message>
@@ -1324,7 +1324,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::Startup</name>
     <message>
-        <location filename="../app/startup.cpp" line="+173"/>
+        <location filename="../app/startup.cpp" line="+175"/>
         <source>Application is already running</source>
         <translation>Das Programm läuft bereits</translation>
     </message>
@@ -1425,7 +1425,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::UpdateReminder</name>
     <message>
-        <location filename="../platform/updatereminder.cpp" line="+83"/>
+        <location filename="../platform/updatereminder.cpp" line="+74"/>
         <source>There maybe an update to this software available</source>
         <translation>Für dieses Programm gibt es vielleicht ein Update</translation>
     </message>
@@ -1438,7 +1438,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::WebPages</name>
     <message>
-        <location filename="../platform/modhelp.cpp" line="+25"/>
+        <location filename="../platform/webpages.cpp" line="+20"/>
         <source>No web browser could be opened for this address:
 
 %1

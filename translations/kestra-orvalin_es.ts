@@ -4,7 +4,7 @@
 <context>
     <name>ReportTextBox</name>
     <message>
-        <location filename="../ui/reporttextbox.cpp" line="+179"/>
+        <location filename="../ui/report/reporttextbox.cpp" line="+179"/>
         <source>This is too much to paste: the report holds at most %L1 characters.</source>
         <translation>Es demasiado para pegar: el informe admite como máximo %L1 caracteres.</translation>
     </message>
@@ -12,7 +12,7 @@
 <context>
     <name>frmAbout</name>
     <message>
-        <location filename="../ui/frmabout.cpp" line="+39"/>
+        <location filename="../ui/windows/frmabout.cpp" line="+39"/>
         <source>Program icon</source>
         <translation>Icono del programa</translation>
     </message>
@@ -45,7 +45,7 @@
 <context>
     <name>frmDisplay</name>
     <message>
-        <location filename="../ui/readingfields.h" line="+85"/>
+        <location filename="../ui/windows/readingtabs.h" line="+85"/>
         <source>Rune Stone Reading for Sun Sign</source>
         <translation>Piedra rúnica de tu signo</translation>
     </message>
@@ -134,7 +134,7 @@
         <translation>Lectura Orvalin de tu planeta</translation>
     </message>
     <message>
-        <location filename="../ui/frmdisplay_layout.cpp" line="+136"/>
+        <location filename="../ui/windows/frmdisplay_layout.cpp" line="+136"/>
         <location line="+34"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimir</translation>
@@ -161,7 +161,7 @@
         <translation>&amp;Gana dinero en línea</translation>
     </message>
     <message>
-        <location filename="../ui/frmdisplay.cpp" line="+27"/>
+        <location filename="../ui/windows/frmdisplay.cpp" line="+28"/>
         <source>A picture of the tarot card %1</source>
         <translation>Una imagen de la carta del tarot %1</translation>
     </message>
@@ -174,7 +174,7 @@
 <context>
     <name>frmExitScreen</name>
     <message>
-        <location filename="../ui/frmexitscreen.cpp" line="+82"/>
+        <location filename="../ui/windows/frmexitscreen.cpp" line="+83"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Escribe dos direcciones de correo distintas</translation>
     </message>
@@ -210,31 +210,31 @@
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+155"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+155"/>
         <source>Your Name</source>
         <translation>Tu nombre</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+2"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+2"/>
         <source>Your Email Address</source>
         <translation>Tu correo electrónico</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+2"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+2"/>
         <source>Friend&apos;s Name</source>
         <translation>Nombre de tu amigo</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+1"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+1"/>
         <source>Friend&apos;s Email Address</source>
         <translation>Correo de tu amigo</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="+17"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+17"/>
         <source>Your Message</source>
         <translation>Tu mensaje</translation>
     </message>
@@ -244,7 +244,7 @@
         <translation>Una dirección de correo no puede tener espacios</translation>
     </message>
     <message>
-        <location filename="../ui/frmexitscreen_layout.cpp" line="-92"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="-92"/>
         <source>Program icon</source>
         <translation>Icono del programa</translation>
     </message>
@@ -336,7 +336,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../ui/frmmain_layout.cpp" line="+62"/>
+        <location filename="../ui/windows/frmmain_layout.cpp" line="+62"/>
         <source>Welcome to Kestra Orvalin. This software aims to give you a better idea about the relationship of your sun sign with the Tarot Cards and Runes Stones.</source>
         <translation>Bienvenido a Kestra Orvalin. Este programa te ayuda a entender mejor la relación de tu signo con las cartas del tarot y las piedras rúnicas.</translation>
     </message>
@@ -435,7 +435,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>frmSave</name>
     <message>
-        <location filename="../ui/frmsave.cpp" line="+61"/>
+        <location filename="../ui/windows/frmsave.cpp" line="+61"/>
         <source>Join The Kestra Orvalin Rune And Tarot Forum Online</source>
         <translation>Únete al foro de runas y tarot de Kestra Orvalin</translation>
     </message>
@@ -479,7 +479,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>orv::Accessibility</name>
     <message>
-        <location filename="../ui/accessibles.cpp" line="+110"/>
+        <location filename="../ui/controls/accessibles.cpp" line="+110"/>
         <source>The program&apos;s icon: a rune stone in front of a tarot card</source>
         <translation>El icono del programa: una piedra rúnica delante de una carta del tarot</translation>
     </message>
@@ -581,7 +581,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>orv::CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="+13"/>
+        <location filename="../app/commandline.cpp" line="+15"/>
         <source>Displays help on commandline options.</source>
         <translation>Muestra la ayuda de las opciones de la línea de órdenes.</translation>
     </message>
@@ -646,7 +646,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>orv::HelpMenu</name>
     <message>
-        <location filename="../ui/windowparts.cpp" line="+51"/>
+        <location filename="../ui/windows/windowparts.cpp" line="+51"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
@@ -767,7 +767,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>orv::Offers</name>
     <message>
-        <location filename="../ui/offertexts.cpp" line="+12"/>
+        <location filename="../ui/windows/offertexts.cpp" line="+12"/>
         <source>Our forum is the place online for everything mystic, from runes and tarot to the stars: visit %1 now!</source>
         <translation>Nuestro foro es el lugar de todo lo místico, de las runas y el tarot a las estrellas: ¡visita %1!</translation>
     </message>
@@ -785,7 +785,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>orv::OpenCommand</name>
     <message>
-        <location filename="../ui/opencommand.cpp" line="+90"/>
+        <location filename="../ui/windows/opencommand.cpp" line="+90"/>
         <source>Select the source file</source>
         <translation>Elige el archivo</translation>
     </message>
@@ -1083,12 +1083,12 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::ReadingFields</name>
     <message>
-        <location filename="../ui/frmdisplay.cpp" line="-9"/>
+        <location filename="../ui/windows/frmdisplay.cpp" line="-9"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/readingfields.h" line="-91"/>
+        <location filename="../ui/windows/readingtabs.h" line="-91"/>
         <source>Corresponding rune stone</source>
         <translation>Piedra rúnica</translation>
     </message>
@@ -1273,7 +1273,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::Report</name>
     <message>
-        <location filename="../ui/reportcomposer.cpp" line="+105"/>
+        <location filename="../ui/report/reportcomposer.cpp" line="+105"/>
         <source>Report Generated By %1</source>
         <translation>Informe creado por %1</translation>
     </message>
@@ -1324,7 +1324,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::Startup</name>
     <message>
-        <location filename="../app/startup.cpp" line="+173"/>
+        <location filename="../app/startup.cpp" line="+175"/>
         <source>Application is already running</source>
         <translation>El programa ya está abierto</translation>
     </message>
@@ -1425,7 +1425,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::UpdateReminder</name>
     <message>
-        <location filename="../platform/updatereminder.cpp" line="+83"/>
+        <location filename="../platform/updatereminder.cpp" line="+74"/>
         <source>There maybe an update to this software available</source>
         <translation>Puede que haya una actualización de este programa</translation>
     </message>
@@ -1438,7 +1438,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::WebPages</name>
     <message>
-        <location filename="../platform/modhelp.cpp" line="+25"/>
+        <location filename="../platform/webpages.cpp" line="+20"/>
         <source>No web browser could be opened for this address:
 
 %1
