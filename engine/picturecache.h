@@ -5,7 +5,6 @@
 #include <QImage>
 
 #include <optional>
-#include <vector>
 
 namespace orv {
 
@@ -15,13 +14,5 @@ namespace orv {
 // deviceIndependentSize() stays the list's picture size and QPixmap::fromImage keeps it sharp.
 // Each is decoded once, on first use, and shared after.
 std::optional<QImage> picture(ImageList list, int index, qreal devicePixelRatio = 1.0);
-
-struct PictureRef {
-    ImageList list;
-    int index;
-};
-// Decodes these pictures on a pool thread, so a window built meanwhile finds them ready;
-// picture() waits for one that is still being decoded rather than decoding it again.
-void preparePictures(std::vector<PictureRef> wanted, qreal devicePixelRatio);
 
 } // namespace orv

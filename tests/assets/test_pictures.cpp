@@ -7,13 +7,11 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <thread>
 #include <vector>
 
 using namespace orv;
@@ -152,36 +150,6 @@ TEST(ImageCatalog, SecondLookupSharesTheDecodedPicture) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->cacheKey(), b->cacheKey());
     EXPECT_NE(a->cacheKey(), picture(ImageList::IMGTarotCard, 14)->cacheKey());
-}
-
-// Generate decodes a reading's pictures on a pool thread while the window is built, and the
-// window asks for the same pictures meanwhile: each is decoded once, by whoever comes first, and
-// every asker gets that one decoding. Asked for here at 3x, which no other test touches first.
-TEST(ImageCatalog, PicturesAskedForFromSeveralThreadsAtOnceAreDecodedOnce) {
-    const std::vector<PictureRef> wanted{{ImageList::IMGTarotCard, 16},
-                                         {ImageList::IMGStoneList, 12},
-                                         {ImageList::IMGStoneListWithPlanet, 6}};
-    preparePictures(wanted, 3.0);
-    std::vector<std::vector<qint64>> keys(4);
-    std::vector<std::thread> askers;
-    for (auto& mine : keys) {
-        askers.emplace_back([&mine, &wanted] {
-            for (const PictureRef& ref : wanted) {
-                const auto image = picture(ref.list, ref.index, 3.0);
-                mine.push_back(image ? image->cacheKey() : 0);
-            }
-        });
-    }
-    for (std::thread& asker : askers)
-        asker.join();
-    QThreadPool::globalInstance()->waitForDone();
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const auto image = picture(wanted[i].list, wanted[i].index, 3.0);
-        ASSERT_TRUE(image);
-        EXPECT_EQ(image->devicePixelRatio(), 3.0);
-        for (const auto& mine : keys)
-            EXPECT_EQ(mine[i], image->cacheKey()) << int(wanted[i].list) << " " << wanted[i].index;
-    }
 }
 
 TEST(ImageCatalog, KeyMatchingToleratesTheCardsShortenedNames) {

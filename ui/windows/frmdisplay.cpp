@@ -46,15 +46,6 @@ frmDisplay::frmDisplay(orv::WindowManager& windows) : windows_(windows) {
 
 frmDisplay::~frmDisplay() = default;
 
-void frmDisplay::preparePictures(const orv::SignProfile& profile, qreal devicePixelRatio) {
-    std::vector<orv::PictureRef> wanted;
-    for (const orv::ReadingField& field : orv::kReadingFields) {
-        if (field.picture)
-            wanted.push_back({field.list, profile.*field.picture});
-    }
-    orv::preparePictures(std::move(wanted), devicePixelRatio);
-}
-
 void frmDisplay::showProfile(const orv::SignProfile& profile) {
     // Every new reading opens on the sun-sign tab, also one that replaces a reading on screen.
     SSTab1_->setCurrentIndex(0);

@@ -26,8 +26,6 @@ public:
     // Generate: puts one sign's row into the value controls, texts as they are, pictures by
     // their 1-based index (a missing picture leaves the box as it was).
     void showProfile(const orv::SignProfile& profile);
-    // Starts decoding a row's pictures on another thread, for a window about to show it.
-    static void preparePictures(const orv::SignProfile& profile, qreal devicePixelRatio);
     // What a value control shows, by its place in the reading table (empty for a picture). A
     // paragraph box gives its line breaks as "\n".
     QString fieldText(int field) const;

@@ -84,12 +84,6 @@ frmMain* WindowManager::createMainWindow(ReadingAhead ahead) {
 }
 
 void WindowManager::showReading(const SignProfile* profile) {
-    // The pictures decode on another core while the window is built: they were a quarter of
-    // the work between Generate and the reading on screen. The main window's screen is the
-    // one the reading window opens on.
-    if (profile)
-        frmDisplay::preparePictures(*profile,
-                                    main_ ? main_->devicePixelRatioF() : qApp->devicePixelRatio());
     if (!reading_)
         reading_ = ahead_ ? std::exchange(ahead_, nullptr) : own(new frmDisplay(*this));
     frmDisplay* reading = reading_;
