@@ -6,10 +6,12 @@
 #include "app/fileopenfilter.h"
 #include "app/handover.h"
 #include "app/singleinstance.h"
+#include "app/warmup.h"
 #include "platform/endprogram.h"
 #include "platform/platform.h"
 #include "platform/translation.h"
 #include "platform/updatereminder.h"
+#include "ui/controls/deferredicons.h"
 #include "ui/controls/programicon.h"
 #include "ui/windows/frmdisplay.h"
 #include "ui/windows/frmmain.h"
@@ -24,6 +26,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <utility>
 
@@ -151,6 +154,10 @@ frmMain* startProgram(WindowManager& windows, const StartOptions& options) {
     const QString folder =
         options.instanceFolder.isEmpty() ? defaultInstanceFolder() : options.instanceFolder;
     readingBeforeMainWindow().clear();
+    const auto readyToShow = [&options] {
+        if (options.beforeFirstWindow)
+            options.beforeFirstWindow();
+    };
     const InstanceClaim claim = claimSingleInstance(folder);
     if (claim == InstanceClaim::AlreadyRunning) {
         // A reading given to this start is for the running copy, which opens it and comes
@@ -162,6 +169,7 @@ frmMain* startProgram(WindowManager& windows, const StartOptions& options) {
             !handReadingToRunningCopy(folder, options.readingPath)) {
             // Not taken: the token is of no use to the running copy.
             takeActivationToken(folder);
+            readyToShow();
             showMessage(
                 nullptr,
                 QCoreApplication::translate("orv::Startup", "Application is already running"),
@@ -179,6 +187,7 @@ frmMain* startProgram(WindowManager& windows, const StartOptions& options) {
     if (claim == InstanceClaim::Claimed)
         startReadingReceiver(folder, take);
     installFileOpenFilter(take);
+    readyToShow();
 
     UpdateReminder();
 
@@ -220,12 +229,18 @@ int runProgram(int argc, char* argv[]) {
         std::fputs(qPrintable(said + QLatin1Char('\n')), stderr);
         return 1;
     }
+    std::future<void> fontConfiguration = readFontConfiguration();
     QApplication app(argc, argv);
+    // Declared after the application, so that however this function ends they are waited for
+    // before it goes.
+    std::future<void> fonts = prepareFonts(std::move(fontConfiguration));
+    std::future<void> imagePlugins;
     setApplicationNames();
     // Lets the desktop match the running program to its menu entry and icon.
     QGuiApplication::setDesktopFileName(applicationId());
     // Message boxes shown before any window (one copy only, the reminder) carry it too.
     QApplication::setWindowIcon(programWindowIcon());
+    QApplication::setStyle(style::withDeferredOverflowIcons(QApplication::style()));
     // Only EndProgram ends the run: the exit screen must be able to appear after the reading
     // window closes while the main window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -239,8 +254,14 @@ int runProgram(int argc, char* argv[]) {
 
     // Every window of the run is made by this manager, and goes with it.
     WindowManager windows;
+    const auto fontsReady = [&] {
+        fonts.wait();
+        // Not before: on two cores they would slow the fonts the window is waiting for.
+        imagePlugins = wakeImagePlugins();
+    };
     // A second copy has ended before the event loop, which it must then not enter.
-    const bool running = startProgram(windows, {QString(), line.readingPath}) != nullptr;
+    const bool running =
+        startProgram(windows, {QString(), line.readingPath, fontsReady}) != nullptr;
     const int code = running ? app.exec() : 0;
 
     // Windows still loaded (hidden ones included) go before the application object does.

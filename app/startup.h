@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class frmMain;
 
 namespace orv {
@@ -11,6 +13,9 @@ class WindowManager;
 struct StartOptions {
     QString instanceFolder; // where the lock goes; empty: the per-user default
     QString readingPath;    // a saved reading to open once the main window is up
+    // Called before anything is shown or measured (the one-instance test, the hand-over and the
+    // receiver's set-up come first): start-up waits there for fonts made ready on another thread.
+    std::function<void()> beforeFirstWindow = {};
 };
 
 // The start-up sequence without the event loop: one-instance test, update reminder, main

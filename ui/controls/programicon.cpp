@@ -7,12 +7,28 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <vector>
 
 namespace orv {
 namespace {
+
+// One icon size from the raw pixels made at build time (premultiplied ARGB, little-endian
+// words), stored uncompressed: the image reads the program's own bytes, nothing is decoded or
+// copied. Null when the resource is missing, compressed or of the wrong length, or on a
+// big-endian machine.
+QImage rawIconPixels(const QString& path, int size) {
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        return {};
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != qint64(size) * size * 4)
+        return {};
+    return QImage(resource.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied);
+}
 
 // The program icon's drawings, one per pixel size, each decoded the first time a size needs
 // it: the denser drawings run to 768 pixels, and decoding them all would slow every start.
@@ -23,6 +39,9 @@ public:
         QString file;
         bool listed; // a 1x size, offered to the desktop
         QPixmap decoded;
+        // The same drawing as raw pixels, for the 1x sizes: the window system takes all of
+        // them as the first window is created, and eight PNGs decoded then slow every start.
+        QString rawFile;
     };
 
     explicit ProgramIconEngine(std::vector<Drawing> drawings) : drawings_(std::move(drawings)) {}
@@ -31,8 +50,10 @@ public:
         Drawing* d = bestFor(size);
         if (!d)
             return {};
-        if (d->decoded.isNull())
-            d->decoded = QPixmap(d->file);
+        if (d->decoded.isNull()) {
+            QImage raw = d->rawFile.isEmpty() ? QImage() : rawIconPixels(d->rawFile, d->pixels);
+            d->decoded = raw.isNull() ? QPixmap(d->file) : QPixmap::fromImage(std::move(raw));
+        }
         // Never larger than asked for, as QIcon promises.
         if (d->decoded.width() > size.width() || d->decoded.height() > size.height())
             return d->decoded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -104,9 +125,13 @@ QIcon buildProgramIcon(int largestListed) {
             if (std::any_of(drawings.begin(), drawings.end(),
                             [pixels](const auto& d) { return d.pixels == pixels; }))
                 continue;
-            const QString file = QStringLiteral(":/icons/kestra-orvalin-%1.png").arg(size);
+            const QString name = QStringLiteral(":/icons/kestra-orvalin-%1").arg(size);
             const bool listed = scale == 1 && size <= largestListed;
-            drawings.push_back({pixels, drawingAtScale(file, scale), listed, {}});
+            drawings.push_back({pixels,
+                                drawingAtScale(name + QStringLiteral(".png"), scale),
+                                listed,
+                                {},
+                                scale == 1 ? name + QStringLiteral(".argb") : QString()});
         }
     }
     std::sort(drawings.begin(), drawings.end(),
