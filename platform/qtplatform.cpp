@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
-#include "print/printdialog.h"
+#include "platform/modules.h"
+#include "print/printmodule.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -102,7 +103,18 @@ public:
 
     std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* parent, const QString& name,
                                                      bool selectionChosen) override {
-        return print::choosePrinter(parent, name, selectionChosen);
+        // The printer and its dialog come from a module, so that no start loads them.
+        print::Printers* printers =
+            programModule<print::Printers>(QStringLiteral(ORVALIN_PRINT_MODULE));
+        if (!printers) {
+            orv::showMessage(parent,
+                             QCoreApplication::translate(
+                                 "orv::QtPlatform", "Printing is not available: a part of the "
+                                                    "program is missing. Please reinstall it."),
+                             MessageIcon::Critical);
+            return nullptr;
+        }
+        return printers->choosePrinter(parent, name, selectionChosen);
     }
 
     QDate currentDate() override { return QDate::currentDate(); }

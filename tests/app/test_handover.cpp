@@ -380,6 +380,8 @@ TEST_F(HandOverTest, TheFirstCopyLoadsTheSocketLibraryOnlyForAHandOver) {
     QTest::qWait(500);
     EXPECT_FALSE(mapped("libQt6Network"));
     EXPECT_FALSE(mapped("kestra-orvalin-handover"));
+    // Nor is the print support loaded before anything is printed.
+    EXPECT_FALSE(mapped("libQt6PrintSupport"));
 
     const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
     EXPECT_TRUE(orv::handReadingToRunningCopy(instance, ann));

@@ -1,5 +1,6 @@
 #include "handover/handovermodule.h"
 #include "platform/modules.h"
+#include "print/printmodule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,11 +15,13 @@
 
 namespace {
 
-// This test runs beside the program, so it finds the program's module the way the program does.
+// This test runs beside the program, so it finds the program's modules the way the program does.
 TEST(ProgramModules, AreFoundBesideTheProgram) {
     EXPECT_NE(
         orv::programModule<orv::handover::HandOverSocket>(QStringLiteral(ORVALIN_HANDOVER_MODULE)),
         nullptr);
+    EXPECT_NE(orv::programModule<orv::print::Printers>(QStringLiteral(ORVALIN_PRINT_MODULE)),
+              nullptr);
 }
 
 // A module the program cannot use is never called: it is refused, and said so in one line that

@@ -89,7 +89,8 @@ set(expected ./usr/bin/kestra-orvalin ./usr/share/applications/${ID}.desktop
              ./usr/share/icons/hicolor/scalable/apps/${ID}.svg
              ./usr/share/man/man1/kestra-orvalin.1.gz ./usr/share/doc/kestra-orvalin/copyright
              ./usr/share/doc/kestra-orvalin/changelog.gz
-             ./usr/${MODULE_DIR}/libkestra-orvalin-handover.so)
+             ./usr/${MODULE_DIR}/libkestra-orvalin-handover.so
+             ./usr/${MODULE_DIR}/libkestra-orvalin-print.so)
 foreach(file ${expected})
     if(NOT file IN_LIST files)
         message(FATAL_ERROR "the package lacks ${file}:\n${listing}")
