@@ -9,6 +9,7 @@
 #include "app/warmup.h"
 #include "platform/endprogram.h"
 #include "platform/platform.h"
+#include "platform/programinfo.h"
 #include "platform/translation.h"
 #include "platform/updatereminder.h"
 #include "ui/controls/deferredicons.h"
@@ -17,8 +18,6 @@
 #include "ui/windows/frmmain.h"
 #include "ui/windows/opencommand.h"
 #include "ui/windows/windowmanager.h"
-
-#include "platform/programinfo.h"
 
 #include <QApplication>
 #include <QPointer>
