@@ -19,7 +19,7 @@ protected:
         // Only a local file can be a saved reading; an address without one is let go.
         const QString path = static_cast<QFileOpenEvent*>(event)->file();
         if (!path.isEmpty())
-            take_(path);
+            take_({path, {}});
         return true;
     }
 

@@ -1,12 +1,14 @@
 #include "app/singleinstance.h"
 
 #include "app/handover.h"
+#include "platform/ownplaces.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <memory>
 
 #ifdef Q_OS_WIN
@@ -16,6 +18,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -24,6 +27,11 @@
 
 namespace orv {
 namespace {
+
+void sayUnguarded(const QString& why) {
+    std::fprintf(stderr, "kestra-orvalin: running without the one-copy guard: %s\n",
+                 qPrintable(why));
+}
 
 #ifdef Q_OS_WIN
 // The system keeps a lock file opened by a live copy from being removed, so a file that can be
@@ -69,22 +77,37 @@ public:
 
     InstanceClaim take(const QString& path) {
         const QByteArray name = QFile::encodeName(path);
-        // A start that loses a file to an ending copy tries again; a few rounds are plenty.
+        // Each round clears what cannot be a lock; one planted again and again, or a start that
+        // loses the file to an ending copy, is given a few rounds.
         for (int attempt = 0; attempt < 16; ++attempt) {
-            // Never through a link, and never waiting on a pipe planted there.
-            const int fd = ::open(name.constData(),
-                                  O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-            if (fd < 0)
+            if (!clearPlace(path, PlaceKind::File))
                 return InstanceClaim::Unavailable;
+            // Never through a link, and never waiting on a pipe planted since.
+            const int fd =
+                ::open(name.constData(),
+                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                if (errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == EEXIST)
+                    continue;
+                sayUnguarded(QStringLiteral("cannot make the lock %1: %2")
+                                 .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+                return InstanceClaim::Unavailable;
+            }
+            // Only a plain file of the user's with no other name is written; anything else
+            // slipped in since the place was cleared goes in the next round.
             struct stat opened = {};
-            if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+                opened.st_uid != ::geteuid() || opened.st_nlink != 1) {
                 ::close(fd);
-                return InstanceClaim::Unavailable;
+                continue;
             }
             if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
                 const bool busy = errno == EWOULDBLOCK;
                 ::close(fd);
-                return busy ? InstanceClaim::AlreadyRunning : InstanceClaim::Unavailable;
+                if (busy)
+                    return InstanceClaim::AlreadyRunning;
+                sayUnguarded(QStringLiteral("cannot lock %1").arg(path));
+                return InstanceClaim::Unavailable;
             }
             if (!isAt(fd, name)) {
                 ::close(fd);
@@ -95,6 +118,7 @@ public:
             describeHolder();
             return InstanceClaim::Claimed;
         }
+        sayUnguarded(QStringLiteral("the lock's place %1 keeps changing").arg(path));
         return InstanceClaim::Unavailable;
     }
     bool held() const { return fd_ >= 0; }
@@ -145,28 +169,17 @@ Claim& heldClaim() {
     return claim;
 }
 
-// Anything at the lock's place that is not a plain file cannot be a live copy's lock: a link, a
-// pipe or a socket goes, and so does an empty folder. A folder with something in it may hold
-// the user's own files; it is left alone and the lock cannot be made.
-bool clearNonLock(const QString& lockPath) {
-    const QFileInfo at(lockPath);
-    if (at.isSymLink())
-        return QFile::remove(lockPath);
-    if (at.isDir())
-        return QDir().rmdir(lockPath);
-    if (at.exists() && !at.isFile())
-        return QFile::remove(lockPath);
-    return true;
-}
-
-void makePrivateFolder(const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+// The program's folder at path, cleared of whatever else was there and made closed from the
+// start, so nobody can slip anything in before it is checked.
+QString makePrivateFolder(const QString& path) {
+    if (!clearPlace(path, PlaceKind::Folder))
+        return {};
 #ifdef Q_OS_WIN
     QDir().mkpath(path);
 #else
-    // Made closed from the start, so nobody can slip anything in before it is checked.
     ::mkdir(QFile::encodeName(path).constData(), S_IRWXU);
 #endif
+    return isPrivateFolder(path) ? QDir::cleanPath(path) : QString();
 }
 
 } // namespace
@@ -189,20 +202,19 @@ bool isPrivateFolder(const QString& path) {
 
 QString chooseInstanceFolder(const QString& runtimeFolder, const QString& fallbackFolder) {
     // The runtime folder is the system's to make and to set up; it is never created or changed.
-    // The program keeps to a folder of its own inside it, so that whoever watches the instance
-    // folder (the bell) wakes only for the program's own entries.
+    // The program keeps to a folder of its own inside it.
     if (isPrivateFolder(runtimeFolder)) {
-        const QString own = QDir(QDir::cleanPath(runtimeFolder)).filePath(kInstanceFolderName);
-        makePrivateFolder(own);
-        if (isPrivateFolder(own))
+        const QString own =
+            makePrivateFolder(QDir(QDir::cleanPath(runtimeFolder)).filePath(kInstanceFolderName));
+        if (!own.isEmpty())
             return own;
     }
     if (fallbackFolder.isEmpty() || !QDir::isAbsolutePath(fallbackFolder))
         return {};
-    makePrivateFolder(fallbackFolder);
-    // One that exists already with other rights or another owner is not put right: someone
-    // else may have left a lock in it while it was open.
-    return isPrivateFolder(fallbackFolder) ? QDir::cleanPath(fallbackFolder) : QString();
+    QDir().mkpath(QFileInfo(fallbackFolder).absolutePath());
+    // A place others may write (a cache folder open to all) can hold a folder of theirs that
+    // cannot be moved; it is refused then.
+    return makePrivateFolder(fallbackFolder);
 }
 
 QString defaultInstanceFolder() {
@@ -230,13 +242,13 @@ InstanceClaim claimSingleInstance(const QString& folder) {
         return InstanceClaim::Claimed;
     releaseSingleInstance();
 
-    if (!isPrivateFolder(folder))
+    if (!isPrivateFolder(folder)) {
+        sayUnguarded(folder.isEmpty()
+                         ? QStringLiteral("no folder of the user's alone could be had")
+                         : QStringLiteral("%1 is not a folder of the user's alone").arg(folder));
         return InstanceClaim::Unavailable;
-    const QString lockPath = instanceLockPath(folder);
-    if (!clearNonLock(lockPath))
-        return InstanceClaim::Unavailable;
-
-    const InstanceClaim claim = held.lock.take(lockPath);
+    }
+    const InstanceClaim claim = held.lock.take(instanceLockPath(folder));
     if (claim == InstanceClaim::Claimed)
         held.folder = folder;
     return claim;

@@ -18,7 +18,8 @@ QString defaultInstanceFolder();
 
 // The same choice between two candidates: the runtime folder is used only as it is, and the
 // program's folder is made in it (mode 0700) when missing; the fallback is the program's folder
-// itself, made the same way. Either is taken only when isPrivateFolder().
+// itself, made the same way. Whatever else is found at the program's folder's place is cleared
+// first (see clearPlace), so every start chooses the same folder.
 QString chooseInstanceFolder(const QString& runtimeFolder, const QString& fallbackFolder);
 
 // Whether path is a real folder (not a link) that belongs to this user and that nobody else
@@ -34,9 +35,9 @@ enum class InstanceClaim {
 };
 
 // Claims the lock in folder, which must be private. A lock left behind by a copy that crashed
-// or was killed is taken over, and so is anything at the lock's place that cannot be a live
-// copy's lock (a torn or garbage file, a link, an empty folder); a lock held by a live copy is
-// never considered stale, however old it is.
+// or was killed is taken over, and anything else at the lock's place is cleared first; a lock
+// held by a live copy is never considered stale, however old it is. Unavailable is said in one
+// line on standard error.
 InstanceClaim claimSingleInstance(const QString& folder);
 
 // Lets the claim and the hand-over socket go (at the end of the run, or between starts in one

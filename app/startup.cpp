@@ -100,17 +100,11 @@ QString& readingBeforeMainWindow() {
     return path;
 }
 
-// The instance folder of this run, where a later start leaves its activation token.
-QString& instanceFolder() {
-    static QString folder;
-    return folder;
-}
-
 // The window the user sees (the reading, or the main window when Generate refused the
 // values) is raised and given the focus; on Wayland, where the compositor allows it, with the
 // token the later start passed on.
-void bringForward(const WindowManager& windows) {
-    useActivationToken(takeActivationToken(instanceFolder()));
+void bringForward(const WindowManager& windows, const QByteArray& token) {
+    useActivationToken(token);
     QWidget* shown = windows.readingWindow();
     if (!shown || !shown->isVisible())
         shown = windows.mainWindow();
@@ -125,23 +119,23 @@ void bringForward(const WindowManager& windows) {
 // whole or not at all, once control is back in the event loop, and then brought forward. Declined
 // while the program is ending, or while a modal window (the report, a message, a dialog) waits for
 // the user, so nothing changes under it.
-bool takeReading(const WindowManager& windows, const QString& path) {
+bool takeReading(const WindowManager& windows, const HandOver& handOver) {
     if (windows.isClosingAll() || windows.exitScreen())
         return false;
     frmMain* main = windows.mainWindow();
     if (!main) {
-        readingBeforeMainWindow() = path;
+        readingBeforeMainWindow() = handOver.path;
         return true;
     }
     if (QApplication::activeModalWidget())
         return false;
     QMetaObject::invokeMethod(
         main,
-        [&windows, main = QPointer<frmMain>(main), path] {
+        [&windows, main = QPointer<frmMain>(main), handOver] {
             if (!main)
                 return;
-            OpenHandedOverReading(windows, main, path);
-            bringForward(windows);
+            OpenHandedOverReading(windows, main, handOver.path);
+            bringForward(windows, handOver.token);
         },
         Qt::QueuedConnection);
     return true;
@@ -162,12 +156,8 @@ frmMain* startProgram(WindowManager& windows, const StartOptions& options) {
         // A reading given to this start is for the running copy, which opens it and comes
         // forward; this start then ends without a word. Without a reading, or when the
         // running copy does not take it, the running copy is left alone.
-        if (!options.readingPath.isEmpty())
-            passActivationToken(folder);
         if (options.readingPath.isEmpty() ||
-            !handReadingToRunningCopy(folder, options.readingPath)) {
-            // Not taken: the token is of no use to the running copy.
-            takeActivationToken(folder);
+            !handReadingToRunningCopy(folder, {options.readingPath, desktopActivationToken()})) {
             readyToShow();
             showMessage(
                 nullptr,
@@ -179,10 +169,9 @@ frmMain* startProgram(WindowManager& windows, const StartOptions& options) {
     }
     // From here on readings can arrive, even while the reminder waits for its answer. They
     // are taken only while this manager lives.
-    const ReadingTaker take = [owner = QPointer<WindowManager>(&windows)](const QString& path) {
-        return owner && takeReading(*owner, path);
+    const ReadingTaker take = [owner = QPointer<WindowManager>(&windows)](const HandOver& given) {
+        return owner && takeReading(*owner, given);
     };
-    instanceFolder() = claim == InstanceClaim::Claimed ? folder : QString();
     if (claim == InstanceClaim::Claimed)
         startReadingReceiver(folder, take);
     installFileOpenFilter(take);

@@ -22,37 +22,3 @@ function(orvalin_layer_includes target layer)
         target_include_directories(${target} PUBLIC ${root})
     endif()
 endfunction()
-
-# orvalin_add_module(<layer> OUTPUT_NAME <name> SOURCES <file>... LIBRARIES <library>...)
-# One of the program's own modules: a Qt plug-in the program loads itself the first time it
-# needs it (platform/modules.h), so that no start pays for the libraries it brings. Makes
-# orvalin_<layer>, built where the program looks for it (beside the executable, or in the
-# bundle's PlugIns folder on macOS), and
-# orvalin_<layer>_api for those that load it: the module's headers and its file's name as
-# ORVALIN_<LAYER>_MODULE.
-function(orvalin_add_module layer)
-    cmake_parse_arguments(M "" "OUTPUT_NAME" "SOURCES;LIBRARIES" ${ARGN})
-    set(target orvalin_${layer})
-    add_library(${target} MODULE ${M_SOURCES})
-    orvalin_layer_includes(${target} ${layer})
-    target_link_libraries(${target} PRIVATE ${M_LIBRARIES})
-    if(UNIX AND NOT APPLE)
-        # A shared object names the C library even when it calls nothing of it itself (lintian).
-        target_link_options(${target} PRIVATE LINKER:--no-as-needed)
-    endif()
-    set(output ${CMAKE_BINARY_DIR}/app)
-    if(APPLE)
-        set(output ${CMAKE_BINARY_DIR}/app/kestra-orvalin.app/Contents/PlugIns)
-    endif()
-    set_target_properties(${target} PROPERTIES
-        OUTPUT_NAME ${M_OUTPUT_NAME}
-        LIBRARY_OUTPUT_DIRECTORY ${output}
-        CXX_VISIBILITY_PRESET hidden
-        VISIBILITY_INLINES_HIDDEN ON)
-
-    add_library(${target}_api INTERFACE)
-    orvalin_layer_includes(${target}_api ${layer})
-    string(TOUPPER ${layer} upper)
-    target_compile_definitions(${target}_api INTERFACE
-        ORVALIN_${upper}_MODULE="$<TARGET_FILE_NAME:${target}>")
-endfunction()

@@ -1,7 +1,7 @@
 #include "platform/platform.h"
 
-#include "platform/modules.h"
-#include "print/printmodule.h"
+#include "platform/ownplaces.h"
+#include "print/printdialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,6 +13,7 @@
 #include <QPagedPaintDevice>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace orv {
@@ -103,18 +104,7 @@ public:
 
     std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* parent, const QString& name,
                                                      bool selectionChosen) override {
-        // The printer and its dialog come from a module, so that no start loads them.
-        print::Printers* printers =
-            programModule<print::Printers>(QStringLiteral(ORVALIN_PRINT_MODULE));
-        if (!printers) {
-            orv::showMessage(parent,
-                             QCoreApplication::translate(
-                                 "orv::QtPlatform", "Printing is not available: a part of the "
-                                                    "program is missing. Please reinstall it."),
-                             MessageIcon::Critical);
-            return nullptr;
-        }
-        return printers->choosePrinter(parent, name, selectionChosen);
+        return print::choosePrinter(parent, name, selectionChosen);
     }
 
     QDate currentDate() override { return QDate::currentDate(); }
@@ -123,9 +113,25 @@ public:
         return QRandomGenerator::global()->bounded(lowest, highest + 1);
     }
 
-    std::unique_ptr<QSettings> settings() override { return std::make_unique<QSettings>(); }
+    std::unique_ptr<QSettings> settings() override {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+        // The file QSettings would choose, named here so that its place and its lock's are
+        // looked at first: QSettings opens both as they are, and waits for ever on a pipe.
+        const QString file =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                .filePath(QCoreApplication::organizationName() + QLatin1Char('/') +
+                          QCoreApplication::applicationName() + QStringLiteral(".conf"));
+        clearPlace(file, PlaceKind::File);
+        clearPlace(file + QStringLiteral(".lock"), PlaceKind::File);
+        return std::make_unique<QSettings>(file, QSettings::NativeFormat);
+#else
+        return std::make_unique<QSettings>();
+#endif
+    }
 
-    void quit() override { QCoreApplication::exit(0); }
+    void quit() override {
+        QCoreApplication::exit(0);
+    }
 };
 
 Platform* g_replacement = nullptr;

@@ -1,4 +1,4 @@
-#include "print/printdialogmodule.h"
+#include "print/printdialog.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -28,8 +28,8 @@ void removePageRange(QPrintDialog& dialog) {
 
 } // namespace
 
-std::unique_ptr<QPagedPaintDevice>
-PrintDialogModule::choosePrinter(QWidget* parent, const QString& name, bool selectionChosen) {
+std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* parent, const QString& name,
+                                                 bool selectionChosen) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(name);
     QPrintDialog dialog(printer.get(), parent);

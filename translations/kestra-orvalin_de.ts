@@ -1065,7 +1065,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::QtPlatform</name>
     <message>
-        <location filename="../platform/qtplatform.cpp" line="+90"/>
+        <location filename="../platform/qtplatform.cpp" line="+89"/>
         <source>The folder %1 does not exist.</source>
         <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
@@ -1073,11 +1073,6 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
         <location line="+2"/>
         <source>%1 cannot be written to. Please choose another name or folder.</source>
         <translation>%1 kann nicht beschrieben werden. Bitte wählen Sie einen anderen Namen oder Ordner.</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Printing is not available: a part of the program is missing. Please reinstall it.</source>
-        <translation>Drucken ist nicht möglich: Ein Teil des Programms fehlt. Bitte installieren Sie es neu.</translation>
     </message>
 </context>
 <context>

@@ -1065,7 +1065,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::QtPlatform</name>
     <message>
-        <location filename="../platform/qtplatform.cpp" line="+90"/>
+        <location filename="../platform/qtplatform.cpp" line="+89"/>
         <source>The folder %1 does not exist.</source>
         <translation>La carpeta %1 no existe.</translation>
     </message>
@@ -1073,11 +1073,6 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
         <location line="+2"/>
         <source>%1 cannot be written to. Please choose another name or folder.</source>
         <translation>No se puede escribir en %1. Elige otro nombre u otra carpeta.</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Printing is not available: a part of the program is missing. Please reinstall it.</source>
-        <translation>No se puede imprimir: falta una parte del programa. Vuelve a instalarlo.</translation>
     </message>
 </context>
 <context>

@@ -1065,7 +1065,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
 <context>
     <name>orv::QtPlatform</name>
     <message>
-        <location filename="../platform/qtplatform.cpp" line="+90"/>
+        <location filename="../platform/qtplatform.cpp" line="+89"/>
         <source>The folder %1 does not exist.</source>
         <translation>Le dossier %1 n’existe pas.</translation>
     </message>
@@ -1073,11 +1073,6 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
         <location line="+2"/>
         <source>%1 cannot be written to. Please choose another name or folder.</source>
         <translation>Impossible d’écrire dans %1. Veuillez choisir un autre nom ou un autre dossier.</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Printing is not available: a part of the program is missing. Please reinstall it.</source>
-        <translation>L’impression n’est pas disponible : une partie du programme manque. Veuillez le réinstaller.</translation>
     </message>
 </context>
 <context>

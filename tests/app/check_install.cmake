@@ -12,9 +12,7 @@ endif()
 set(expected bin/kestra-orvalin share/applications/${id}.desktop
              share/metainfo/${id}.metainfo.xml share/mime/packages/${id}.xml
              share/man/man1/kestra-orvalin.1.gz share/doc/kestra-orvalin/copyright
-             share/doc/kestra-orvalin/changelog.gz
-             # The modules, where the installed program looks for them.
-             bin/${MODULE_DIR_FROM_PROGRAM}/${MODULE} bin/${MODULE_DIR_FROM_PROGRAM}/${PRINT_MODULE})
+             share/doc/kestra-orvalin/changelog.gz)
 foreach(size 16 22 24 32 48 64 128 256)
     if(EXISTS ${SOURCE}/assets/icons/kestra-orvalin-${size}.png)
         list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)

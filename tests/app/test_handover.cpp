@@ -4,7 +4,6 @@
 #include "engine/birthdetails.h"
 #include "engine/modstavemancy.h"
 #include "engine/signprofile.h"
-#include "handover/handovermessage.h"
 #include "persistence/savedreading.h"
 #include "support/fakeplatform.h"
 #include "ui/report/reportcomposer.h"
@@ -25,6 +24,7 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,58 +280,32 @@ TEST_F(HandOverTest, WithoutAReadingTheSecondStartKeepsItsMessage) {
 }
 
 TEST_F(HandOverTest, AFirstCopyThatDoesNotAnswerLeadsToTheMessage) {
-    // Frozen before anyone rang, it never opens its socket; frozen after, the system still
-    // takes the connection, but nobody reads it. Either way the later start gives up in time.
-    for (const bool socketOpened : {false, true}) {
-        SCOPED_TRACE(socketOpened ? "socket opened" : "socket never opened");
-        program.start();
-        ASSERT_TRUE(program.waitForStarted());
-        const QString lock = orv::instanceLockPath(instance);
-        const QString socket = orv::handOverSocketName(instance);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                qint64 pid = 0;
-                QString host;
-                QString app;
-                return QLockFile(lock).getLockInfo(&pid, &host, &app) && pid == program.processId();
-            },
-            20000));
-        if (socketOpened) {
-            ASSERT_TRUE(orv::ringReadingReceiver(instance));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, 20000));
-        }
-        ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGSTOP), 0);
+    // Frozen, it still has the system take the connection, but nobody reads it: the later start
+    // gives up once the running copy would have dropped the connection itself.
+    program.start();
+    ASSERT_TRUE(program.waitForStarted());
+    const QString socket = orv::handOverSocketName(instance);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 20000));
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGSTOP), 0);
 
-        const QString ann =
-            saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
-        fake.messages.clear();
-        fake.quitCount = 0;
-        QElapsedTimer clock;
-        clock.start();
-        const QPointer<frmMain> second = orv::startProgram(windows, {instance, ann});
-        const qint64 waited = clock.elapsed();
+    const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
+    QElapsedTimer clock;
+    clock.start();
+    const QPointer<frmMain> second = orv::startProgram(windows, {instance, ann});
+    const qint64 waited = clock.elapsed();
 
-        EXPECT_FALSE(second);
-        EXPECT_EQ(fake.messageTexts(),
-                  QStringList{QStringLiteral("Application is already running")});
-        EXPECT_EQ(fake.quitCount, 1);
-        EXPECT_LT(waited, 2000);
-
-        ::kill(static_cast<pid_t>(program.processId()), SIGCONT);
-        program.kill();
-        program.waitForFinished();
-        orv::releaseSingleInstance();
-    }
+    EXPECT_FALSE(second);
+    EXPECT_EQ(fake.messageTexts(), QStringList{QStringLiteral("Application is already running")});
+    EXPECT_EQ(fake.quitCount, 1);
+    EXPECT_GE(waited, orv::kIdleConnectionMs);
+    EXPECT_LT(waited, orv::kHandOverWaitMs + 2000);
 }
 
 TEST_F(HandOverTest, ABusyCopyDeclinesAndTheSocketIsTheUsersAlone) {
     main = orv::startProgram(windows, {instance, {}});
     ASSERT_TRUE(main);
+    // The running copy listens from its start.
     const QString socket = orv::handOverSocketName(instance);
-    // The socket opens when a later start first rings, and only then.
-    EXPECT_FALSE(QFileInfo::exists(socket));
-    ASSERT_TRUE(orv::ringReadingReceiver(instance));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000));
     struct stat status = {};
     ASSERT_EQ(::lstat(QFile::encodeName(socket).constData(), &status), 0);
     EXPECT_TRUE(S_ISSOCK(status.st_mode));
@@ -343,8 +317,9 @@ TEST_F(HandOverTest, ABusyCopyDeclinesAndTheSocketIsTheUsersAlone) {
     const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
     const auto handOver = [&] {
         bool taken = false;
-        std::unique_ptr<QThread> sender(
-            QThread::create([&] { taken = orv::handReadingToRunningCopy(instance, ann, 60000); }));
+        std::unique_ptr<QThread> sender(QThread::create([&] {
+            taken = orv::handReadingToRunningCopy(instance, {ann, {}}, 60000);
+        }));
         sender->start();
         EXPECT_TRUE(QTest::qWaitFor([&] { return sender->isFinished(); }, 20000));
         sender->wait();
@@ -364,9 +339,9 @@ TEST_F(HandOverTest, ABusyCopyDeclinesAndTheSocketIsTheUsersAlone) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownReading() != nullptr; }, 10000));
 }
 
-// The running copy loads the socket and its network library only when a later start rings.
-// (How the program finds its modules: see test_modules.)
-TEST_F(HandOverTest, TheFirstCopyLoadsTheSocketLibraryOnlyForAHandOver) {
+// The socket is the system's own: no start, and no hand-over, loads the toolkit's network
+// library (and the Kerberos and proxy libraries it brings).
+TEST_F(HandOverTest, NoStartLoadsTheNetworkLibrary) {
     program.setArguments({});
     program.start();
     ASSERT_TRUE(program.waitForStarted());
@@ -377,106 +352,108 @@ TEST_F(HandOverTest, TheFirstCopyLoadsTheSocketLibraryOnlyForAHandOver) {
     };
     // Up and waiting once it has claimed the instance folder and drawn its window.
     ASSERT_TRUE(QTest::qWaitFor([&] { return mapped("libQt6Widgets"); }, 20000));
-    QTest::qWait(500);
-    EXPECT_FALSE(mapped("libQt6Network"));
-    EXPECT_FALSE(mapped("kestra-orvalin-handover"));
-    // Nor is the print support loaded before anything is printed.
-    EXPECT_FALSE(mapped("libQt6PrintSupport"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo::exists(orv::handOverSocketName(instance)); }, 20000));
 
     const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
-    EXPECT_TRUE(orv::handReadingToRunningCopy(instance, ann));
-    EXPECT_TRUE(mapped("libQt6Network"));
+    EXPECT_TRUE(orv::handReadingToRunningCopy(instance, {ann, {}}));
+    EXPECT_FALSE(mapped("libQt6Network"));
 }
 
-// A later start can ring between the running copy's claim of the folder and its watching it;
-// that ring is heard all the same.
-TEST_F(HandOverTest, ARingBeforeTheReceiverIsReadyIsHeard) {
-    ASSERT_TRUE(orv::ringReadingReceiver(instance));
-    ASSERT_TRUE(orv::startReadingReceiver(instance, [](const QString&) { return true; }));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return QFileInfo::exists(orv::handOverSocketName(instance)); }, 10000));
+// A later start can come while the running copy has claimed the folder but does not listen yet;
+// it keeps trying within its time, and the reading is taken once the socket is there.
+TEST_F(HandOverTest, AStartJustBeforeTheSocketIsUpIsHeard) {
+    bool taken = false;
+    std::unique_ptr<QThread> sender(QThread::create([&] {
+        taken = orv::handReadingToRunningCopy(instance, {QStringLiteral("/a.orv"), {}});
+    }));
+    sender->start();
+    QTest::qWait(300);
+    QStringList paths;
+    ASSERT_TRUE(orv::startReadingReceiver(instance, [&](const orv::HandOver& given) {
+        paths.append(given.path);
+        return true;
+    }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sender->isFinished(); }, 20000));
+    sender->wait();
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(paths, QStringList{QStringLiteral("/a.orv")});
     orv::stopReadingReceiver();
 }
 
-// Ringing trusts nothing found at the bell's place: it never writes through a link nor waits
-// for a pipe's reader. What is no bell is removed so that the bell can ring; what cannot be
-// removed (a folder with something in it) is left alone and the ring refused.
-TEST_F(HandOverTest, RingingTheBellNeitherFollowsALinkNorBlocks) {
-    const QString bell = QDir(instance).filePath(QStringLiteral("kestra-orvalin.bell"));
-    const QString precious = QDir(instance).filePath(QStringLiteral("precious.txt"));
-    const auto makeFile = [](const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+// The token the desktop gave the later start travels with its reading, in the same message; a
+// value that does not look like a token does not.
+TEST_F(HandOverTest, TheDesktopsActivationTokenComesWithTheReading) {
+    ASSERT_EQ(orv::claimSingleInstance(instance), orv::InstanceClaim::Claimed);
+    QList<orv::HandOver> taken;
+    ASSERT_TRUE(orv::startReadingReceiver(instance, [&](const orv::HandOver& given) {
+        taken.append(given);
+        return true;
+    }));
+    const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
+    const struct {
+        const char* given; // nullptr: not set
+        QByteArray arrives;
+    } cases[] = {
+        {"kwin-1234_abc.DEF/xyz:9", "kwin-1234_abc.DEF/xyz:9"},
+        {nullptr, {}},
+        {"two words", {}},
     };
-    struct Case {
-        const char* what;
-        std::function<bool()> plant;
-        bool rings;
-    };
-    const Case cases[] = {
-        {"nothing", [] { return true; }, true},
-        {"an old bell", [&] { return makeFile(bell, {}); }, true},
-        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(bell).constData(), 0600) == 0; }, true},
-        {"a link to the user's file", [&] { return QFile::link(precious, bell); }, true},
-        {"a dangling link",
-         [&] { return QFile::link(QDir(instance).filePath(QStringLiteral("gone")), bell); }, true},
-        {"an empty folder", [&] { return QDir().mkdir(bell); }, true},
-        {"a folder with a file in it",
-         [&] { return QDir().mkdir(bell) && makeFile(bell + QStringLiteral("/kept"), "x"); },
-         false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(makeFile(precious, "keep me"));
-        ASSERT_TRUE(c.plant());
-        bool rung = false;
-        std::unique_ptr<QThread> ringer(
-            QThread::create([&] { rung = orv::ringReadingReceiver(instance); }));
-        ringer->start();
-        const bool ended = QTest::qWaitFor([&] { return ringer->isFinished(); }, 10000);
-        EXPECT_TRUE(ended) << "the ring waits on what is at the bell's place";
-        if (!ended) {
-            // A writer waiting for a pipe's reader goes on once one comes.
-            const int reader = ::open(QFile::encodeName(bell).constData(), O_RDONLY | O_NONBLOCK);
-            ringer->wait();
-            ::close(reader);
-        }
-        EXPECT_EQ(rung, c.rings);
-        QFile kept(precious);
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
-        struct stat status = {};
-        ASSERT_EQ(::lstat(QFile::encodeName(bell).constData(), &status), 0);
-        if (c.rings)
-            EXPECT_TRUE(S_ISREG(status.st_mode)) << "the bell is a plain file of its own";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given ? c.given : "not set");
+        QProcessEnvironment env = program.processEnvironment();
+        if (c.given)
+            env.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(c.given));
         else
-            EXPECT_TRUE(QFile::exists(bell + QStringLiteral("/kept")));
-        QDir(bell).removeRecursively();
-        QFile::remove(bell);
+            env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+        program.setProcessEnvironment(env);
+        taken.clear();
+        ASSERT_TRUE(runSecondCopy({ann}));
+        EXPECT_EQ(program.exitCode(), 0);
+        ASSERT_EQ(taken.size(), 1);
+        EXPECT_EQ(taken.first().path, ann);
+        EXPECT_EQ(taken.first().token, c.arrives);
     }
 }
 
-// A flood of connections neither closes the socket nor uses up the running copy's descriptors:
-// it keeps a few open at a time while the system queues or refuses the rest, and once the flood
-// is over a reading is handed over as before. With its descriptors nearly used up, a connection
-// the system cannot give it waits until one is free.
-TEST_F(HandOverTest, TheSocketOutlivesAFloodOfConnections) {
+// Where the instance folder's path is too long for a socket file, both ends use the same name in
+// the abstract namespace instead, and the reading is still handed over.
+TEST_F(HandOverTest, ARuntimeFolderWithALongPathStillHandsOver) {
+    QString deep = runtime.filePath(QStringLiteral("run"));
+    while (QFile::encodeName(deep).size() < 150)
+        deep += QStringLiteral("/a-rather-long-folder-name");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(
+        QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment env = program.processEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), deep);
+    program.setProcessEnvironment(env);
+    const QString longInstance = orv::chooseInstanceFolder(deep, {});
+    ASSERT_EQ(longInstance, QDir(deep).filePath(orv::kInstanceFolderName));
+    EXPECT_TRUE(orv::handOverSocketName(longInstance).startsWith(QLatin1Char('@')));
+
+    main = orv::startProgram(windows, {longInstance, {}});
+    ASSERT_TRUE(main);
+    const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
+    ASSERT_TRUE(runSecondCopy({ann}));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(program.readAllStandardError().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownReading() != nullptr; }, 10000));
+    EXPECT_EQ(shownStone(), stoneOf("Sagittarius"));
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messageTexts().join('|').toStdString();
+}
+
+// A flood of idle connections neither closes the socket, nor uses up the running copy's
+// descriptors, nor keeps a real hand-over out: the running copy keeps a few open at a time, each
+// new one taking the place of the oldest, while the system queues or refuses the rest. With its
+// descriptors nearly used up, the oldest makes room for a new one too.
+TEST_F(HandOverTest, IdleConnectionsCannotKeepAHandOverOut) {
     constexpr int kFloodConnections = 3000;
     constexpr int kRounds = 2;
     program.start();
     ASSERT_TRUE(program.waitForStarted());
     const auto pid = static_cast<pid_t>(program.processId());
     const QString socket = orv::handOverSocketName(instance);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            qint64 holder = 0;
-            QString host;
-            QString app;
-            return QLockFile(orv::instanceLockPath(instance)).getLockInfo(&holder, &host, &app) &&
-                   holder == pid;
-        },
-        20000));
-    ASSERT_TRUE(orv::ringReadingReceiver(instance));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 20000));
     const QString ann = saveReading(QStringLiteral("Ann"), 13, QStringLiteral("December"), 1990);
 
@@ -493,9 +470,14 @@ TEST_F(HandOverTest, TheSocketOutlivesAFloodOfConnections) {
 
     struct Case {
         const char* what;
+        int connections;
         int spare; // descriptors left to the running copy beyond those it uses idle; 0: no limit
     };
-    const Case cases[] = {{"descriptors to spare", 0}, {"descriptors nearly used up", 6}};
+    const Case cases[] = {
+        {"as many idle connections as it keeps", orv::kMaxOpenConnections, 0},
+        {"a flood", kFloodConnections, 0},
+        {"a flood, descriptors nearly used up", kFloodConnections, 6},
+    };
     for (const Case& c : cases) {
         for (int round = 0; round < kRounds; ++round) {
             SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
@@ -508,7 +490,7 @@ TEST_F(HandOverTest, TheSocketOutlivesAFloodOfConnections) {
             }
             std::vector<int> flood;
             int most = idle;
-            for (int i = 0; i < kFloodConnections; ++i) {
+            for (int i = 0; i < c.connections; ++i) {
                 const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
                 if (fd < 0)
                     break;
@@ -519,22 +501,21 @@ TEST_F(HandOverTest, TheSocketOutlivesAFloodOfConnections) {
                 if (i % 100 == 0)
                     most = std::max(most, openDescriptors());
             }
-            EXPECT_GT(flood.size(), size_t(orv::handover::kMaxOpenConnections));
-            if (c.spare > 0) {
-                // The running copy has taken all it can and been refused the next one.
-                EXPECT_TRUE(
-                    QTest::qWaitFor([&] { return openDescriptors() >= idle + c.spare; }, 10000));
-            }
+            EXPECT_GE(flood.size(), size_t(orv::kMaxOpenConnections));
+            QTest::qWait(200);
             most = std::max(most, openDescriptors());
-            EXPECT_LE(most, idle + orv::handover::kMaxOpenConnections + 2)
+            EXPECT_LE(most, idle + orv::kMaxOpenConnections + 2)
                 << "a flood may not take the running copy's descriptors";
             EXPECT_EQ(program.state(), QProcess::Running);
             EXPECT_TRUE(QFileInfo::exists(socket)) << "the socket stays";
 
+            // The idle connections are still open.
+            QElapsedTimer clock;
+            clock.start();
+            EXPECT_TRUE(orv::handReadingToRunningCopy(instance, {ann, {}}));
+            EXPECT_LT(clock.elapsed(), orv::kIdleConnectionMs) << "not after they were dropped";
             for (const int fd : flood)
                 ::close(fd);
-            EXPECT_TRUE(orv::handReadingToRunningCopy(instance, ann, 30000))
-                << "the hand-over works again once the flood is over";
             ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &before, nullptr), 0);
         }
     }
@@ -562,32 +543,34 @@ TEST_F(HandOverTest, AFileOpenEventOpensTheReading) {
 }
 
 // Whatever arrives on the socket is untrusted: only one plain absolute path per connection is
-// acted on, and nothing a sender does stalls the running copy.
+// acted on, with at most a token that looks like one, and nothing a sender does stalls the
+// running copy.
 TEST_F(HandOverTest, TheReceiverTakesOneAbsolutePathPerConnectionAndNothingElse) {
     QStringList taken;
-    ASSERT_TRUE(orv::startReadingReceiver(instance, [&](const QString& path) {
-        taken.append(path);
+    ASSERT_TRUE(orv::startReadingReceiver(instance, [&](const orv::HandOver& given) {
+        taken.append(given.path + QLatin1Char('|') + QString::fromLatin1(given.token));
         return true;
     }));
-    ASSERT_TRUE(orv::ringReadingReceiver(instance));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return QFileInfo::exists(orv::handOverSocketName(instance)); }, 10000));
-    EXPECT_FALSE(QFileInfo::exists(QDir(instance).filePath(QStringLiteral("kestra-orvalin.bell"))));
     struct Case {
         const char* what;
         QByteArray sent;
         QByteArray answer; // empty: the connection is dropped unanswered
-        QStringList taken;
+        QStringList taken; // path|token
     };
     const Case cases[] = {
-        {"an absolute path", "/home/ann/ann.orv\n", "1", {QStringLiteral("/home/ann/ann.orv")}},
-        {"two messages on one connection", "/a.orv\n/b.orv\n", "1", {QStringLiteral("/a.orv")}},
-        {"a relative path", "ann.orv\n", "0", {}},
-        {"an empty line", "\n", "0", {}},
-        {"a NUL inside", QByteArray("/a.orv\0/etc/passwd\n", 19), "0", {}},
-        {"a message longer than any path", QByteArray(20000, 'a') + "\n", "", {}},
+        {"an absolute path", "/home/ann/ann.orv\n\n", "1", {QStringLiteral("/home/ann/ann.orv|")}},
+        {"with a token", "/a.orv\nkwin-12:ab\n", "1", {QStringLiteral("/a.orv|kwin-12:ab")}},
+        {"with what is no token", "/a.orv\ntwo words\n", "1", {QStringLiteral("/a.orv|")}},
+        {"two messages on one connection",
+         "/a.orv\n\n/b.orv\n\n",
+         "1",
+         {QStringLiteral("/a.orv|")}},
+        {"a relative path", "ann.orv\n\n", "0", {}},
+        {"an empty line", "\n\n", "0", {}},
+        {"a NUL inside", QByteArray("/a.orv\0/etc/passwd\n\n", 20), "0", {}},
+        {"a message longer than any path", QByteArray(20000, 'a') + "\n\n", "", {}},
         {"an endless line", QByteArray(20000, '/'), "", {}},
-        {"a line never ended", "/a.orv", "", {}},
+        {"the path alone, never the token's line", "/a.orv\n", "", {}},
         {"nothing at all", "", "", {}},
     };
     for (const Case& c : cases) {

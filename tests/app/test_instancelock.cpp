@@ -86,24 +86,22 @@ TEST_F(InstanceFolderTest, TheRuntimeFolderIsUsedOnlyWhenItIsTheUsersAlone) {
     EXPECT_EQ(orv::chooseInstanceFolder(QStringLiteral("run/user"), fallback), fallback);
 }
 
-// The bell is watched for in the instance folder, so the program keeps to a folder of its own
-// in the runtime folder, where nothing else comes and goes.
+// The program keeps to a folder of its own in the runtime folder, the same one at every start:
+// whatever else is found at its place is cleared, never used.
 TEST_F(InstanceFolderTest, TheProgramKeepsToAFolderOfItsOwnInTheRuntimeFolder) {
     struct Case {
         const char* what;
         std::function<void()> prepare;
-        bool ownUsed;
     };
     const Case cases[] = {
-        {"not made yet", [] {}, true},
-        {"made by an earlier start", [&] { makeFolder(own, 0700); }, true},
-        {"open to the group", [&] { makeFolder(own, 0770); }, false},
+        {"not made yet", [] {}},
+        {"made by an earlier start", [&] { makeFolder(own, 0700); }},
+        {"open to the group", [&] { makeFolder(own, 0770); }},
         {"a link to a private folder",
          [&] {
              makeFolder(own + QStringLiteral("-real"), 0700);
              QFile::link(own + QStringLiteral("-real"), own);
-         },
-         false},
+         }},
     };
     for (const Case& c : cases) {
         QDir(dir.filePath(QStringLiteral("run"))).removeRecursively();
@@ -113,7 +111,7 @@ TEST_F(InstanceFolderTest, TheProgramKeepsToAFolderOfItsOwnInTheRuntimeFolder) {
             .open(QIODevice::WriteOnly);
         c.prepare();
         const QString chosen = orv::chooseInstanceFolder(runtime, fallback);
-        EXPECT_EQ(chosen, c.ownUsed ? own : fallback) << c.what;
+        EXPECT_EQ(chosen, own) << c.what;
         EXPECT_EQ(modeOf(chosen), mode_t{0700}) << c.what;
         EXPECT_EQ(modeOf(runtime), mode_t{0700})
             << c.what << ": the runtime folder is left as it is";
@@ -125,14 +123,26 @@ TEST_F(InstanceFolderTest, TheProgramKeepsToAFolderOfItsOwnInTheRuntimeFolder) {
     }
 }
 
-TEST_F(InstanceFolderTest, AFallbackWithOtherRightsIsNeitherUsedNorChanged) {
+// A fallback folder with other rights may hold what someone else left while it was open: it is
+// moved aside as it is, and a closed one made in its place.
+TEST_F(InstanceFolderTest, AFallbackWithOtherRightsIsMovedAsideAsItIs) {
     makeFolder(fallback, 0755);
-    EXPECT_EQ(orv::chooseInstanceFolder(runtime, fallback), QString());
-    EXPECT_EQ(modeOf(fallback), mode_t{0755});
+    ASSERT_TRUE(QFile(fallback + QStringLiteral("/left")).open(QIODevice::WriteOnly));
+    EXPECT_EQ(orv::chooseInstanceFolder(runtime, fallback), fallback);
+    EXPECT_EQ(modeOf(fallback), mode_t{0700});
+    EXPECT_EQ(modeOf(fallback + QStringLiteral(".moved-1")), mode_t{0755});
+    EXPECT_TRUE(QFile::exists(fallback + QStringLiteral(".moved-1/left")));
+}
+
+// With no private folder to be had, start-up runs unguarded rather than not at all, and says so.
+TEST_F(InstanceFolderTest, WithoutAPrivateFolderTheStartGoesOnUnguarded) {
+    makeFolder(fallback, 0755);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(orv::claimSingleInstance(fallback), orv::InstanceClaim::Unavailable);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("kestra-orvalin: running without the one-copy guard"), 0u) << said;
     EXPECT_FALSE(QFile::exists(orv::instanceLockPath(fallback)));
 
-    // Start-up then runs unguarded rather than not at all.
     FakePlatform fake;
     orv::WindowManager windows;
     const QPointer<frmMain> main = orv::startProgram(windows, {fallback, {}});
@@ -151,62 +161,44 @@ TEST_F(InstanceFolderTest, AFolderOfAnotherUserIsNeverUsed) {
     EXPECT_EQ(orv::claimSingleInstance(runtime), orv::InstanceClaim::Unavailable);
     EXPECT_FALSE(QFile::exists(orv::instanceLockPath(runtime)));
 
-    // Another user made the fallback first.
+    // Another user's folder at the fallback's place, in the user's own cache, is moved aside.
     ASSERT_EQ(::chown(QFile::encodeName(fallback).constData(), kSomeoneElse, kSomeoneElse), 0);
-    EXPECT_EQ(orv::chooseInstanceFolder(runtime, fallback), QString());
+    ASSERT_TRUE(QFile(fallback + QStringLiteral("/theirs")).open(QIODevice::WriteOnly));
+    EXPECT_EQ(orv::chooseInstanceFolder(runtime, fallback), fallback);
+    EXPECT_TRUE(orv::isPrivateFolder(fallback));
+    EXPECT_TRUE(QFile::exists(fallback + QStringLiteral(".moved-1/theirs")));
 }
 
-TEST(InstanceLock, NothingLeftAtTheLocksPlaceBlocksAStart) {
-    struct Case {
+// Whatever a lock file says, only the system's lock on it counts: a file no live copy holds is
+// taken over, whoever it names. (What else may be found at the lock's place: test_ownplaces.)
+TEST(InstanceLock, AFileNoLiveCopyHoldsIsTakenOver) {
+    const struct {
         const char* what;
-        std::function<void(const QString&)> plant;
-    };
-    const auto write = [](const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    };
-    const Case cases[] = {
-        {"an empty file", [&](const QString& p) { write(p, {}); }},
-        {"garbage", [&](const QString& p) { write(p, QByteArray("\x01\xfe\nzz\x00", 6)); }},
+        QByteArray contents;
+    } cases[] = {
+        {"an empty file", {}},
+        {"garbage", QByteArray("\x01\xfe\nzz\x00", 6)},
         {"a lock naming a live process", // this one, which does not hold it
-         [&](const QString& p) {
-             write(p, QByteArray::number(QCoreApplication::applicationPid()) + "\n\n" +
-                          QFile::encodeName(QCoreApplication::applicationFilePath()) + "\n");
-         }},
-        {"a lock from another machine",
-         [&](const QString& p) { write(p, "4242\nelsewhere\nx\n"); }},
-        {"an empty folder", [](const QString& p) { QDir().mkdir(p); }},
-        {"a link to a folder",
-         [](const QString& p) { QFile::link(QFileInfo(p).absolutePath(), p); }},
-        {"a dangling link", [](const QString& p) { QFile::link(p + QStringLiteral(".x"), p); }},
-        {"a pipe", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }},
+         QByteArray::number(QCoreApplication::applicationPid()) + "\n\n" +
+             QFile::encodeName(QCoreApplication::applicationFilePath()) + "\n"},
+        {"a lock from another machine", "4242\nelsewhere\nx\n"},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         QTemporaryDir dir;
+        ASSERT_TRUE(QFile::setPermissions(dir.path(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const QString lock = orv::instanceLockPath(dir.path());
-        c.plant(lock);
+        QFile file(lock);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.contents);
+        file.close();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(orv::claimSingleInstance(dir.path()), orv::InstanceClaim::Claimed) << c.what;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
         EXPECT_EQ(lockOwner(lock), QCoreApplication::applicationPid()) << c.what;
         orv::releaseSingleInstance();
         EXPECT_FALSE(QFile::exists(lock)) << c.what;
     }
-}
-
-TEST(InstanceLock, AFolderWithFilesInItIsLeftAloneAndTheStartGoesOn) {
-    QTemporaryDir dir;
-    const QString lock = orv::instanceLockPath(dir.path());
-    ASSERT_TRUE(QDir().mkdir(lock));
-    QFile(lock + QStringLiteral("/kept")).open(QIODevice::WriteOnly);
-
-    FakePlatform fake;
-    orv::WindowManager windows;
-    const QPointer<frmMain> main = orv::startProgram(windows, {dir.path(), {}});
-    EXPECT_TRUE(main);
-    EXPECT_TRUE(fake.messages.isEmpty());
-    EXPECT_TRUE(QFile::exists(lock + QStringLiteral("/kept")));
-    delete main.data();
-    orv::releaseSingleInstance();
 }
 
 } // namespace

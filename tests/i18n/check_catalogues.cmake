@@ -22,7 +22,7 @@ endforeach()
 list(REMOVE_DUPLICATES languages)
 
 set(sources)
-foreach(layer engine persistence platform ui app print handover)
+foreach(layer engine persistence platform ui app print)
     list(APPEND sources ${SOURCE_DIR}/${layer})
 endforeach()
 

@@ -2,9 +2,9 @@
 # it, or climbs out of its folder with "../". Run as: cmake -DROOT=<tree> -P check_layers.cmake
 # With -DEXPECT_FAULTS=<n> it checks itself instead: it passes when it finds exactly n faults.
 #
-# The layers, lowest first. Engine, persistence and the two modules (the hand-over socket, the
-# printer) stand side by side: none sees another.
-set(ranks engine=0 persistence=0 handover=0 print=0 platform=1 ui=2 app=3)
+# The layers, lowest first. Engine, persistence and the printer module stand side by side: none
+# sees another.
+set(ranks engine=0 persistence=0 print=0 platform=1 ui=2 app=3)
 
 if(NOT ROOT)
     message(FATAL_ERROR "ROOT is not set")

@@ -55,12 +55,15 @@ foreach(pair "Package=kestra-orvalin" "Version=${VERSION}" "Architecture=${arch}
     endif()
 endforeach()
 deb_output(depends -f ${deb} Depends)
-foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6
-                libqt6network6)
+foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6)
     if(NOT depends MATCHES "(^|, )${library} \\(>= [^)]+\\)")
         message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
     endif()
 endforeach()
+# The hand-over socket is the system's own: the toolkit's network library is not needed.
+if(depends MATCHES "libqt6network6")
+    message(FATAL_ERROR "Depends names the network library: ${depends}")
+endif()
 deb_output(recommends -f ${deb} Recommends)
 string(STRIP "${recommends}" recommends)
 if(NOT recommends MATCHES "(^|, )qt6-wayland($|,| )")
@@ -88,16 +91,14 @@ set(expected ./usr/bin/kestra-orvalin ./usr/share/applications/${ID}.desktop
              ./usr/share/icons/hicolor/48x48/apps/${ID}.png
              ./usr/share/icons/hicolor/scalable/apps/${ID}.svg
              ./usr/share/man/man1/kestra-orvalin.1.gz ./usr/share/doc/kestra-orvalin/copyright
-             ./usr/share/doc/kestra-orvalin/changelog.gz
-             ./usr/${MODULE_DIR}/libkestra-orvalin-handover.so
-             ./usr/${MODULE_DIR}/libkestra-orvalin-print.so)
+             ./usr/share/doc/kestra-orvalin/changelog.gz)
 foreach(file ${expected})
     if(NOT file IN_LIST files)
         message(FATAL_ERROR "the package lacks ${file}:\n${listing}")
     endif()
 endforeach()
 foreach(file ${files})
-    if(NOT file MATCHES "^\\./usr/(bin|${MODULE_DIR}|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|doc/kestra-orvalin))/")
+    if(NOT file MATCHES "^\\./usr/(bin|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|doc/kestra-orvalin))/")
         message(FATAL_ERROR "the package should not carry ${file}")
     endif()
 endforeach()

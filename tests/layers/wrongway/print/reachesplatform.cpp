@@ -1,3 +1,3 @@
-// Not built: the printer module must not know the layer that loads it.
+// Not built: the printer must not know the layer that uses it.
 #include "platform/platform.h"
-#include "print/printmodule.h"
+#include "print/printdialog.h"

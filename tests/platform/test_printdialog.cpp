@@ -1,8 +1,7 @@
 // The print dialog the report's Print shows: the report prints whole or as its selection, so the
 // dialog offers those and no page range.
 
-#include "platform/modules.h"
-#include "print/printmodule.h"
+#include "print/printdialog.h"
 #include "support/printers.h"
 
 #include <QAbstractButton>
@@ -25,11 +24,6 @@ struct Offered {
 
 // Shows the real dialog, reads what its range box offers, and cancels it.
 Offered offeredRange(bool selectionChosen) {
-    orv::print::Printers* printers =
-        orv::programModule<orv::print::Printers>(QStringLiteral(ORVALIN_PRINT_MODULE));
-    EXPECT_NE(printers, nullptr);
-    if (!printers)
-        return {};
     Offered offered;
     QTimer look;
     look.setInterval(10);
@@ -52,7 +46,7 @@ Offered offeredRange(bool selectionChosen) {
     });
     look.start();
     const std::unique_ptr<QPagedPaintDevice> printer =
-        printers->choosePrinter(nullptr, QStringLiteral("Report"), selectionChosen);
+        orv::print::choosePrinter(nullptr, QStringLiteral("Report"), selectionChosen);
     look.stop();
     EXPECT_EQ(printer, nullptr) << "the dialog was cancelled";
     return offered;
