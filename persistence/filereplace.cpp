@@ -6,10 +6,13 @@
 #if defined(Q_OS_UNIX)
 #include <QRandomGenerator>
 
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -167,6 +170,51 @@ void removeDeadTemporaries(const QByteArray& folder) {
     ::closedir(dir);
 }
 
+// While a temporary has a name, a request to end the program (SIGTERM at logout, SIGINT, SIGHUP
+// when the terminal goes) waits until the save has put it in place or removed it, so the
+// temporary never outlives its save; the signal then takes its usual course. Only SIGKILL, or
+// the power going, can still end a save there (the next save in the folder clears what it
+// left). The program's other threads would take a signal blocked in this one alone, so the
+// whole process's handling changes, for the few system calls it lasts.
+class TerminationDeferred {
+public:
+    TerminationDeferred() {
+        pending() = 0;
+        struct sigaction deferring {};
+        deferring.sa_handler = &TerminationDeferred::remember;
+        sigemptyset(&deferring.sa_mask);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            struct sigaction current {};
+            // A signal someone else handles or ignores is left to them.
+            changed_[i] = ::sigaction(kSignals[i], nullptr, &current) == 0 &&
+                          current.sa_handler == SIG_DFL &&
+                          ::sigaction(kSignals[i], &deferring, nullptr) == 0;
+        }
+    }
+    ~TerminationDeferred() {
+        struct sigaction usual {};
+        usual.sa_handler = SIG_DFL;
+        sigemptyset(&usual.sa_mask);
+        for (std::size_t i = 0; i < kSignals.size(); ++i)
+            if (changed_[i])
+                ::sigaction(kSignals[i], &usual, nullptr);
+        if (const int signal = pending())
+            ::raise(signal);
+    }
+    TerminationDeferred(const TerminationDeferred&) = delete;
+    TerminationDeferred& operator=(const TerminationDeferred&) = delete;
+
+private:
+    static constexpr std::array<int, 4> kSignals = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+    static volatile std::sig_atomic_t& pending() {
+        static volatile std::sig_atomic_t signal = 0;
+        return signal;
+    }
+    static void remember(int signal) { pending() = signal; }
+
+    std::array<bool, kSignals.size()> changed_ = {};
+};
+
 // The new file beside the target, locked from its making until it has taken the target's
 // place; removed if it never does.
 class TemporaryFile {
@@ -176,6 +224,8 @@ public:
             ::unlink(path_.constData());
         if (fd_ >= 0)
             ::close(fd_);
+        // Only now that no name is left may the program end.
+        deferred_.reset();
     }
 
     // Returns an error number, or 0.
@@ -207,6 +257,12 @@ public:
 
     int moveTo(const QByteArray& target) {
         if (path_.isEmpty()) {
+            // A new file takes its name in one step, with no temporary name at all.
+            if (linkUnnamedAs(target) == 0) {
+                ::close(fd_);
+                fd_ = -1;
+                return 0;
+            }
             // Named only now that it is complete, so a save killed before this leaves nothing.
             if (const int error = linkUnnamed())
                 return error;
@@ -217,6 +273,7 @@ public:
         path_.clear();
         ::close(fd_);
         fd_ = -1;
+        deferred_.reset();
         return 0;
     }
 
@@ -236,6 +293,7 @@ private:
     }
 
     int createNamed(mode_t mode) {
+        deferred_.emplace();
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QByteArray path = folder_ + '/' + temporaryName();
             const int fd = ::open(path.constData(),
@@ -257,20 +315,34 @@ private:
         return EEXIST;
     }
 
+    // Gives the file with no name the name path, which must be free; an error number, or 0.
+    int linkUnnamedAs(const QByteArray& path) {
+#if defined(AT_EMPTY_PATH)
+        // The empty path needs a privilege; the descriptor's entry under /proc does not.
+        if (::linkat(fd_, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH) == 0 ||
+            ::linkat(AT_FDCWD, "/proc/self/fd/" + QByteArray::number(fd_), AT_FDCWD,
+                     path.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        return errno;
+#else
+        Q_UNUSED(path);
+        return ENOSYS;
+#endif
+    }
+
     // A link cannot replace a name, so the file takes a fresh temporary name first and is
     // then renamed over the target.
     int linkUnnamed() {
+        deferred_.emplace();
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QByteArray path = folder_ + '/' + temporaryName();
-            // The empty path needs a privilege; the descriptor's entry under /proc does not.
-            if (::linkat(fd_, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH) == 0 ||
-                ::linkat(AT_FDCWD, "/proc/self/fd/" + QByteArray::number(fd_), AT_FDCWD,
-                         path.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            const int error = linkUnnamedAs(path);
+            if (error == 0) {
                 path_ = path;
                 return 0;
             }
-            if (errno != EEXIST)
-                return errno;
+            if (error != EEXIST)
+                return error;
         }
         return EEXIST;
     }
@@ -278,6 +350,7 @@ private:
     int fd_ = -1;
     QByteArray folder_;
     QByteArray path_;
+    std::optional<TerminationDeferred> deferred_;
 };
 
 int readWhole(int fd, off_t size, QByteArray& into) {

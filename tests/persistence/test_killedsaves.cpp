@@ -51,15 +51,24 @@ struct CallsGuard {
 
 } // namespace
 
+// A save ended from outside leaves the earlier file or the new one. Asked to end (SIGTERM, as at
+// logout), it ends only once its temporary is in place or gone, so nothing else is ever left;
+// killed outright (SIGKILL), it may leave a temporary, which the next save into the folder clears.
 TEST(KilledSaves, LeaveTheEarlierFileOrTheNewAndTheNextSaveClearsTheRest) {
     const struct {
         const char* what;
         QStringList extra; // for the child
+        bool killed;       // SIGKILL; otherwise SIGTERM
     } ways[] = {
-        {"a file with no name until complete", {QStringLiteral("again")}},
-        {"a named temporary", {QStringLiteral("again"), QStringLiteral("named")}},
+        {"ended, a file with no name until complete", {QStringLiteral("again")}, false},
+        {"ended, a named temporary", {QStringLiteral("again"), QStringLiteral("named")}, false},
+        {"killed, a file with no name until complete", {QStringLiteral("again")}, true},
+        {"killed, a named temporary", {QStringLiteral("again"), QStringLiteral("named")}, true},
     };
-    constexpr int kRounds = 40;
+    // More rounds measure how often a kill lands where a temporary has a name.
+    const int kRounds = qEnvironmentVariableIntValue("ORVALIN_KILLED_SAVE_ROUNDS") > 0
+                            ? qEnvironmentVariableIntValue("ORVALIN_KILLED_SAVE_ROUNDS")
+                            : 40;
     for (const auto& way : ways) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("keep.orv"));
@@ -87,7 +96,10 @@ TEST(KilledSaves, LeaveTheEarlierFileOrTheNewAndTheNextSaveClearsTheRest) {
             child.setReadChannel(QProcess::StandardError);
             ASSERT_TRUE(child.waitForReadyRead(30000)) << way.what;
             ::usleep(QRandomGenerator::global()->bounded(2000u));
-            child.kill();
+            if (way.killed)
+                child.kill();
+            else
+                child.terminate();
             ASSERT_TRUE(child.waitForFinished(30000));
             ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << way.what << " round " << round;
 
@@ -100,8 +112,11 @@ TEST(KilledSaves, LeaveTheEarlierFileOrTheNewAndTheNextSaveClearsTheRest) {
                 ++leftBehind;
             }
         }
-        // Not asserted: where the kill lands is chance. Printed to show the rounds mattered.
-        std::printf("%s: %d of %d kills left a temporary\n", way.what, leftBehind, kRounds);
+        // Not asserted for a kill: where it lands is chance. Printed to show the rounds mattered.
+        if (!way.killed) {
+            EXPECT_EQ(leftBehind, 0) << way.what;
+        }
+        std::printf("%s: %d of %d left a temporary\n", way.what, leftBehind, kRounds);
     }
 }
 
