@@ -69,6 +69,28 @@ BENCHMARK(BM_PasteOneLine)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+QByteArray shortLines(qsizetype size) {
+    QByteArray text;
+    while (text.size() < size)
+        text += "x\n";
+    text.truncate(size);
+    return text;
+}
+
+QByteArray linePage(qsizetype size) {
+    return "<p>" + oneLine(size) + "</p>";
+}
+
+void BM_PasteShortLines(benchmark::State& state) {
+    paste(state, shortLines(state.range(0)), false);
+}
+BENCHMARK(BM_PasteShortLines)->Arg(900'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PasteOneLineAsPage(benchmark::State& state) {
+    paste(state, linePage(state.range(0)), true);
+}
+BENCHMARK(BM_PasteOneLineAsPage)->Arg(900'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_PasteWords(benchmark::State& state) {
     paste(state, words(state.range(0)), false);
 }

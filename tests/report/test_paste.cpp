@@ -306,7 +306,8 @@ TEST_F(PastedIntoTheReport, ALongLineWithoutSpacesIsPastedWholeAndCanWrap) {
         const char* what;
         QString line;
     } cases[] = {
-        {"letters", QString(300 * 1000, u'x')},
+        // As long as the box takes: laid out again after each break it once took seconds.
+        {"900,000 letters", QString(900 * 1000, u'x')},
         {"a web address with no end", QStringLiteral("https://example.com/") + QString(5000, u'a')},
         // Two halves of one character each; a break between them would spoil it.
         {"characters beyond the first plane", QString::fromUtf8("\xF0\x9D\x95\x8F").repeated(3000)},
@@ -315,14 +316,21 @@ TEST_F(PastedIntoTheReport, ALongLineWithoutSpacesIsPastedWholeAndCanWrap) {
         SCOPED_TRACE(c.what);
         box->clear();
         desktop.messages.clear();
-        auto* data = new QMimeData;
-        data->setText(c.line);
-        paste(data);
-        EXPECT_TRUE(desktop.messages.isEmpty());
-        const QString got = box->toPlainText();
-        EXPECT_EQ(withoutBreaks(got), c.line);
-        EXPECT_LE(longestUnbrokenRun(got), 1024);
-        EXPECT_TRUE(QStringView(got).isValidUtf16());
+        for (const bool asPage : {false, true}) {
+            SCOPED_TRACE(asPage ? "as a web page" : "as text");
+            box->clear();
+            auto* data = new QMimeData;
+            if (asPage)
+                data->setHtml(QStringLiteral("<p>") + c.line + QStringLiteral("</p>"));
+            else
+                data->setText(c.line);
+            paste(data);
+            EXPECT_TRUE(desktop.messages.isEmpty());
+            const QString got = box->toPlainText();
+            EXPECT_EQ(withoutBreaks(got), c.line);
+            EXPECT_LE(longestUnbrokenRun(got), 1024);
+            EXPECT_TRUE(QStringView(got).isValidUtf16());
+        }
     }
 }
 

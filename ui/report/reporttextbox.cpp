@@ -93,14 +93,17 @@ void removePictures(QTextDocument& document) {
                 pictures.emplace_back(part.position(), part.length());
         }
     }
-    // From the end, so the positions still to come stay where they were.
+    // From the end, so the positions still to come stay where they were; as one edit, so the
+    // document is laid out once rather than after each.
     std::reverse(pictures.begin(), pictures.end());
     QTextCursor cursor(&document);
+    cursor.beginEditBlock();
     for (const auto& [position, length] : pictures) {
         cursor.setPosition(position);
         cursor.setPosition(position + length, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
+    cursor.endEditBlock();
 }
 
 // A run of text with nowhere to wrap costs the layout time in proportion to the whole run for
@@ -127,13 +130,17 @@ void allowWrapping(QTextDocument& document) {
             }
         }
     }
-    // From the end, so the positions still to come stay where they were.
+    // From the end, so the positions still to come stay where they were; as one edit, since
+    // each insertion on its own would lay the whole block out again, which made a long line's
+    // paste take time in the square of its length.
     std::reverse(breaks.begin(), breaks.end());
     QTextCursor cursor(&document);
+    cursor.beginEditBlock();
     for (const int position : breaks) {
         cursor.setPosition(position);
         cursor.insertText(QString(QChar(kInvisibleBreak)));
     }
+    cursor.endEditBlock();
 }
 
 } // namespace
