@@ -4,7 +4,7 @@
 <context>
     <name>ReportTextBox</name>
     <message>
-        <location filename="../ui/report/reporttextbox.cpp" line="+179"/>
+        <location filename="../ui/report/reporttextbox.cpp" line="+186"/>
         <source>This is too much to paste: the report holds at most %L1 characters.</source>
         <translation>Das ist zu viel zum Einfügen: Der Bericht fasst höchstens %L1 Zeichen.</translation>
     </message>
@@ -617,6 +617,99 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
     </message>
 </context>
 <context>
+    <name>orv::Desktop</name>
+    <message>
+        <location filename="../packaging/linux/desktoptexts.h" line="+15"/>
+        <source>Rune and Tarot Reading</source>
+        <extracomment>The desktop entry&apos;s generic name, shown in menus beside the program&apos;s name.</extracomment>
+        <translation>Runen- und Tarotdeutung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairs the rune stones with the tarot cards from a name and a date of birth</source>
+        <extracomment>The desktop entry&apos;s comment, shown as a tooltip in menus.</extracomment>
+        <translation>Verbindet Runensteine und Tarotkarten anhand von Name und Geburtsdatum</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>rune;tarot;astrology;sun sign;reading;</source>
+        <extracomment>Search words for the menus, each ended by a semicolon; keep the semicolons.</extracomment>
+        <translation>Rune;Tarot;Astrologie;Sternzeichen;Deutung;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kestra Orvalin saved reading</source>
+        <extracomment>The file manager&apos;s name for the file type of a saved reading.</extracomment>
+        <translation>Gespeicherte Kestra-Orvalin-Deutung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pair the rune stones with the tarot cards from a date of birth</source>
+        <extracomment>The software centre&apos;s one-line summary.</extracomment>
+        <translation>Runensteine und Tarotkarten aus dem Geburtsdatum verbinden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kestra Orvalin gives a reading that pairs the rune stones with the tarot cards. Type a name, pick a date of birth and the program finds the sun sign and shows, on two tabs:</source>
+        <extracomment>The software centre&apos;s description, first paragraph; a list follows it.</extracomment>
+        <translation>Kestra Orvalin gibt eine Deutung, die Runensteine und Tarotkarten verbindet. Geben Sie einen Namen ein, wählen Sie ein Geburtsdatum, und das Programm findet das Sternzeichen und zeigt auf zwei Registerkarten:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the sign&apos;s rune stone with its other names, keywords, favourable colour, Nordic god, a paragraph about it and its picture, beside the sign&apos;s tarot card</source>
+        <extracomment>The software centre&apos;s description, first item of the list.</extracomment>
+        <translation>den Runenstein des Zeichens mit seinen anderen Namen, Stichwörtern, Glücksfarbe, nordischem Gott, einem Text und seinem Bild, neben der Tarotkarte des Zeichens</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the sign&apos;s favourable planet with that planet&apos;s rune stone and tarot card</source>
+        <extracomment>The software centre&apos;s description, second item of the list.</extracomment>
+        <translation>den Glücksplaneten des Zeichens mit dem Runenstein und der Tarotkarte dieses Planeten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A reading can be printed as a formatted report, exported to PDF through the print dialog, saved as a small .orv file and opened again later with a double-click.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Eine Deutung lässt sich als gestalteter Bericht drucken, über den Druckdialog als PDF speichern, als kleine .orv-Datei sichern und später per Doppelklick wieder öffnen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The report and some menus link to pages on the Kestra Orvalin web site, and the closing screen offers a form to recommend the program to a friend: what is typed there is handed to that web site in the browser.</source>
+        <extracomment>The software centre&apos;s description, last paragraph.</extracomment>
+        <translation>Der Bericht und einige Menüs verweisen auf Seiten der Kestra-Orvalin-Website, und der Abschlussbildschirm bietet ein Formular, um das Programm einem Freund zu empfehlen: Was dort eingegeben wird, geht im Browser an diese Website.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Packaged for Debian, with a menu entry, this description and the .orv file type opened by a double-click.</source>
+        <extracomment>The software centre&apos;s note on this version.</extracomment>
+        <translation>Für Debian paketiert, mit Menüeintrag, dieser Beschreibung und dem Dateityp .orv, der sich per Doppelklick öffnet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name and date of birth</source>
+        <extracomment>The caption of a screenshot in the software centre.</extracomment>
+        <translation>Name und Geburtsdatum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A reading: the sun sign&apos;s rune stone and tarot card</source>
+        <extracomment>The caption of a screenshot in the software centre.</extracomment>
+        <translation>Eine Deutung: Runenstein und Tarotkarte des Sternzeichens</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A reading: the favourable planet</source>
+        <extracomment>The caption of a screenshot in the software centre.</extracomment>
+        <translation>Eine Deutung: der Glücksplanet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report, ready to print or save</source>
+        <extracomment>The caption of a screenshot in the software centre.</extracomment>
+        <translation>Der Bericht, bereit zum Drucken oder Speichern</translation>
+    </message>
+</context>
+<context>
     <name>orv::Gods</name>
     <message>
         <location filename="../engine/signprofile.cpp" line="+50"/>
@@ -1065,7 +1158,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::QtPlatform</name>
     <message>
-        <location filename="../platform/qtplatform.cpp" line="+89"/>
+        <location filename="../platform/qtplatform.cpp" line="+91"/>
         <source>The folder %1 does not exist.</source>
         <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
@@ -1286,7 +1379,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::SavedReading</name>
     <message>
-        <location filename="../persistence/filereplace.cpp" line="+64"/>
+        <location filename="../persistence/filereplace.cpp" line="+67"/>
         <source>It is a symbolic link that belongs to another user.</source>
         <translation>Es ist eine symbolische Verknüpfung, die einem anderen Benutzer gehört.</translation>
     </message>
@@ -1296,7 +1389,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
         <translation>Es ist eine symbolische Verknüpfung in einem Ordner, der einem anderen Benutzer gehört.</translation>
     </message>
     <message>
-        <location line="+329"/>
+        <location line="+399"/>
         <source>The file could not be written completely.</source>
         <translation>Die Datei konnte nicht vollständig geschrieben werden.</translation>
     </message>
@@ -1319,12 +1412,12 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::Startup</name>
     <message>
-        <location filename="../app/startup.cpp" line="+175"/>
+        <location filename="../app/startup.cpp" line="+164"/>
         <source>Application is already running</source>
         <translation>Das Programm läuft bereits</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
         <translation>kestra-orvalin: keine grafische Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); bitte aus einer Desktop-Sitzung starten.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ReportTextBox</name>
     <message>
-        <location filename="../ui/report/reporttextbox.cpp" line="+179"/>
+        <location filename="../ui/report/reporttextbox.cpp" line="+186"/>
         <source>This is too much to paste: the report holds at most %L1 characters.</source>
         <translation>Es demasiado para pegar: el informe admite como máximo %L1 caracteres.</translation>
     </message>
@@ -617,6 +617,99 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
     </message>
 </context>
 <context>
+    <name>orv::Desktop</name>
+    <message>
+        <location filename="../packaging/linux/desktoptexts.h" line="+15"/>
+        <source>Rune and Tarot Reading</source>
+        <extracomment>The desktop entry&apos;s generic name, shown in menus beside the program&apos;s name.</extracomment>
+        <translation>Lectura de runas y tarot</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairs the rune stones with the tarot cards from a name and a date of birth</source>
+        <extracomment>The desktop entry&apos;s comment, shown as a tooltip in menus.</extracomment>
+        <translation>Une las piedras rúnicas con las cartas del tarot a partir de un nombre y una fecha de nacimiento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>rune;tarot;astrology;sun sign;reading;</source>
+        <extracomment>Search words for the menus, each ended by a semicolon; keep the semicolons.</extracomment>
+        <translation>runa;tarot;astrología;signo del zodiaco;lectura;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kestra Orvalin saved reading</source>
+        <extracomment>The file manager&apos;s name for the file type of a saved reading.</extracomment>
+        <translation>Lectura guardada de Kestra Orvalin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pair the rune stones with the tarot cards from a date of birth</source>
+        <extracomment>The software centre&apos;s one-line summary.</extracomment>
+        <translation>Une las piedras rúnicas con las cartas del tarot según la fecha de nacimiento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kestra Orvalin gives a reading that pairs the rune stones with the tarot cards. Type a name, pick a date of birth and the program finds the sun sign and shows, on two tabs:</source>
+        <extracomment>The software centre&apos;s description, first paragraph; a list follows it.</extracomment>
+        <translation>Kestra Orvalin ofrece una lectura que une las piedras rúnicas con las cartas del tarot. Escribe un nombre, elige una fecha de nacimiento y el programa encuentra el signo y muestra en dos pestañas:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the sign&apos;s rune stone with its other names, keywords, favourable colour, Nordic god, a paragraph about it and its picture, beside the sign&apos;s tarot card</source>
+        <extracomment>The software centre&apos;s description, first item of the list.</extracomment>
+        <translation>la piedra rúnica del signo con sus otros nombres, palabras clave, color favorable, dios nórdico, un texto sobre ella y su imagen, junto a la carta del tarot del signo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the sign&apos;s favourable planet with that planet&apos;s rune stone and tarot card</source>
+        <extracomment>The software centre&apos;s description, second item of the list.</extracomment>
+        <translation>el planeta favorable del signo con la piedra rúnica y la carta del tarot de ese planeta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A reading can be printed as a formatted report, exported to PDF through the print dialog, saved as a small .orv file and opened again later with a double-click.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Una lectura se puede imprimir como informe con formato, exportar a PDF desde el diálogo de impresión, guardar como un pequeño archivo .orv y volver a abrir con un doble clic.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The report and some menus link to pages on the Kestra Orvalin web site, and the closing screen offers a form to recommend the program to a friend: what is typed there is handed to that web site in the browser.</source>
+        <extracomment>The software centre&apos;s description, last paragraph.</extracomment>
+        <translation>El informe y algunos menús enlazan con páginas del sitio web de Kestra Orvalin, y la pantalla final ofrece un formulario para recomendar el programa a un amigo: lo que se escribe allí se envía a ese sitio web en el navegador.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Packaged for Debian, with a menu entry, this description and the .orv file type opened by a double-click.</source>
+        <extracomment>The software centre&apos;s note on this version.</extracomment>
+        <translation>Empaquetado para Debian, con una entrada de menú, esta descripción y el tipo de archivo .orv, que se abre con un doble clic.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name and date of birth</source>
+        <extracomment>The caption of a screenshot in the software centre.</extracomment>
+        <translation>Nombre y fecha de nacimiento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A reading: the sun sign&apos;s rune stone and tarot card</source>
+        <extracomment>The caption of a screenshot in the software centre.</extracomment>
+        <translation>Una lectura: la piedra rúnica y la carta del tarot del signo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A reading: the favourable planet</source>
+        <extracomment>The caption of a screenshot in the software centre.</extracomment>
+        <translation>Una lectura: el planeta favorable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report, ready to print or save</source>
+        <extracomment>The caption of a screenshot in the software centre.</extracomment>
+        <translation>El informe, listo para imprimir o guardar</translation>
+    </message>
+</context>
+<context>
     <name>orv::Gods</name>
     <message>
         <location filename="../engine/signprofile.cpp" line="+50"/>
@@ -1065,7 +1158,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::QtPlatform</name>
     <message>
-        <location filename="../platform/qtplatform.cpp" line="+89"/>
+        <location filename="../platform/qtplatform.cpp" line="+91"/>
         <source>The folder %1 does not exist.</source>
         <translation>La carpeta %1 no existe.</translation>
     </message>
@@ -1286,7 +1379,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::SavedReading</name>
     <message>
-        <location filename="../persistence/filereplace.cpp" line="+64"/>
+        <location filename="../persistence/filereplace.cpp" line="+67"/>
         <source>It is a symbolic link that belongs to another user.</source>
         <translation>Es un enlace simbólico que pertenece a otro usuario.</translation>
     </message>
@@ -1296,7 +1389,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
         <translation>Es un enlace simbólico en una carpeta que pertenece a otro usuario.</translation>
     </message>
     <message>
-        <location line="+329"/>
+        <location line="+399"/>
         <source>The file could not be written completely.</source>
         <translation>No se pudo escribir el archivo completo.</translation>
     </message>
@@ -1319,12 +1412,12 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::Startup</name>
     <message>
-        <location filename="../app/startup.cpp" line="+175"/>
+        <location filename="../app/startup.cpp" line="+164"/>
         <source>Application is already running</source>
         <translation>El programa ya está abierto</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
         <translation>kestra-orvalin: no se encontró ninguna pantalla gráfica (DISPLAY y WAYLAND_DISPLAY no están definidas); inícialo desde una sesión de escritorio.</translation>
     </message>

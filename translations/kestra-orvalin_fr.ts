@@ -4,7 +4,7 @@
 <context>
     <name>ReportTextBox</name>
     <message>
-        <location filename="../ui/report/reporttextbox.cpp" line="+179"/>
+        <location filename="../ui/report/reporttextbox.cpp" line="+186"/>
         <source>This is too much to paste: the report holds at most %L1 characters.</source>
         <translation>C’est trop long à coller : le compte rendu contient au plus %L1 caractères.</translation>
     </message>
@@ -617,6 +617,99 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
     </message>
 </context>
 <context>
+    <name>orv::Desktop</name>
+    <message>
+        <location filename="../packaging/linux/desktoptexts.h" line="+15"/>
+        <source>Rune and Tarot Reading</source>
+        <extracomment>The desktop entry&apos;s generic name, shown in menus beside the program&apos;s name.</extracomment>
+        <translation>Lecture des runes et du tarot</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairs the rune stones with the tarot cards from a name and a date of birth</source>
+        <extracomment>The desktop entry&apos;s comment, shown as a tooltip in menus.</extracomment>
+        <translation>Associe les pierres runiques aux cartes du tarot à partir d’un nom et d’une date de naissance</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>rune;tarot;astrology;sun sign;reading;</source>
+        <extracomment>Search words for the menus, each ended by a semicolon; keep the semicolons.</extracomment>
+        <translation>rune;tarot;astrologie;signe du zodiaque;lecture;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kestra Orvalin saved reading</source>
+        <extracomment>The file manager&apos;s name for the file type of a saved reading.</extracomment>
+        <translation>Lecture Kestra Orvalin enregistrée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pair the rune stones with the tarot cards from a date of birth</source>
+        <extracomment>The software centre&apos;s one-line summary.</extracomment>
+        <translation>Associer les pierres runiques aux cartes du tarot d’après une date de naissance</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kestra Orvalin gives a reading that pairs the rune stones with the tarot cards. Type a name, pick a date of birth and the program finds the sun sign and shows, on two tabs:</source>
+        <extracomment>The software centre&apos;s description, first paragraph; a list follows it.</extracomment>
+        <translation>Kestra Orvalin propose une lecture qui associe les pierres runiques aux cartes du tarot. Saisissez un nom, choisissez une date de naissance : le programme trouve le signe et affiche, sur deux onglets :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the sign&apos;s rune stone with its other names, keywords, favourable colour, Nordic god, a paragraph about it and its picture, beside the sign&apos;s tarot card</source>
+        <extracomment>The software centre&apos;s description, first item of the list.</extracomment>
+        <translation>la pierre runique du signe avec ses autres noms, ses mots-clés, sa couleur favorable, son dieu nordique, un texte et son image, à côté de la carte du tarot du signe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the sign&apos;s favourable planet with that planet&apos;s rune stone and tarot card</source>
+        <extracomment>The software centre&apos;s description, second item of the list.</extracomment>
+        <translation>la planète favorable du signe avec la pierre runique et la carte du tarot de cette planète</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A reading can be printed as a formatted report, exported to PDF through the print dialog, saved as a small .orv file and opened again later with a double-click.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Une lecture peut être imprimée sous forme de compte rendu mis en page, exportée en PDF depuis la boîte d’impression, enregistrée dans un petit fichier .orv et rouverte plus tard d’un double-clic.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The report and some menus link to pages on the Kestra Orvalin web site, and the closing screen offers a form to recommend the program to a friend: what is typed there is handed to that web site in the browser.</source>
+        <extracomment>The software centre&apos;s description, last paragraph.</extracomment>
+        <translation>Le compte rendu et certains menus renvoient à des pages du site de Kestra Orvalin, et l’écran de fermeture propose un formulaire pour recommander le programme à un ami : ce qui y est saisi est transmis à ce site dans le navigateur.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Packaged for Debian, with a menu entry, this description and the .orv file type opened by a double-click.</source>
+        <extracomment>The software centre&apos;s note on this version.</extracomment>
+        <translation>Empaqueté pour Debian, avec une entrée de menu, cette description et le type de fichier .orv qui s’ouvre d’un double-clic.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name and date of birth</source>
+        <extracomment>The caption of a screenshot in the software centre.</extracomment>
+        <translation>Nom et date de naissance</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A reading: the sun sign&apos;s rune stone and tarot card</source>
+        <extracomment>The caption of a screenshot in the software centre.</extracomment>
+        <translation>Une lecture&#xa0;: la pierre runique et la carte du tarot du signe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A reading: the favourable planet</source>
+        <extracomment>The caption of a screenshot in the software centre.</extracomment>
+        <translation>Une lecture&#xa0;: la planète favorable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report, ready to print or save</source>
+        <extracomment>The caption of a screenshot in the software centre.</extracomment>
+        <translation>Le compte rendu, prêt à imprimer ou à enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>orv::Gods</name>
     <message>
         <location filename="../engine/signprofile.cpp" line="+50"/>
@@ -1065,7 +1158,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
 <context>
     <name>orv::QtPlatform</name>
     <message>
-        <location filename="../platform/qtplatform.cpp" line="+89"/>
+        <location filename="../platform/qtplatform.cpp" line="+91"/>
         <source>The folder %1 does not exist.</source>
         <translation>Le dossier %1 n’existe pas.</translation>
     </message>
@@ -1286,7 +1379,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
 <context>
     <name>orv::SavedReading</name>
     <message>
-        <location filename="../persistence/filereplace.cpp" line="+64"/>
+        <location filename="../persistence/filereplace.cpp" line="+67"/>
         <source>It is a symbolic link that belongs to another user.</source>
         <translation>C’est un lien symbolique qui appartient à un autre utilisateur.</translation>
     </message>
@@ -1296,7 +1389,7 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
         <translation>C’est un lien symbolique dans un dossier qui appartient à un autre utilisateur.</translation>
     </message>
     <message>
-        <location line="+329"/>
+        <location line="+399"/>
         <source>The file could not be written completely.</source>
         <translation>Le fichier n’a pas pu être écrit en entier.</translation>
     </message>
@@ -1319,12 +1412,12 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
 <context>
     <name>orv::Startup</name>
     <message>
-        <location filename="../app/startup.cpp" line="+175"/>
+        <location filename="../app/startup.cpp" line="+164"/>
         <source>Application is already running</source>
         <translation>Le programme est déjà ouvert</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
         <translation>kestra-orvalin : aucun affichage graphique trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définis) ; lancez-le depuis une session de bureau.</translation>
     </message>

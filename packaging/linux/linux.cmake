@@ -4,11 +4,34 @@
 set(linux_dir ${CMAKE_CURRENT_SOURCE_DIR}/linux)
 set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/kestra-orvalin)
 
-install(FILES ${linux_dir}/${ORVALIN_APP_ID}.desktop
+# The menu entry, the software centres' description and the file type, in every language of the
+# program's catalogues: the templates hold the English, translate.cmake adds each language.
+set(catalogue_pairs)
+foreach(language ${ORVALIN_LANGUAGES})
+    list(APPEND catalogue_pairs
+         ${language}=${PROJECT_SOURCE_DIR}/translations/kestra-orvalin_${language}.ts)
+endforeach()
+list(JOIN catalogue_pairs "," catalogue_pairs)
+set(desktop_files)
+foreach(file ${ORVALIN_APP_ID}.desktop ${ORVALIN_APP_ID}.metainfo.xml ${ORVALIN_APP_ID}.mime.xml)
+    add_custom_command(
+        OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${file}
+        COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${linux_dir}/${file}.in
+                -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/${file} -DCATALOGUES=${catalogue_pairs}
+                -P ${linux_dir}/translate.cmake
+        DEPENDS ${linux_dir}/${file}.in ${linux_dir}/translate.cmake ${ORVALIN_CATALOGUES}
+        COMMENT "Writing ${file} in every language"
+        VERBATIM)
+    list(APPEND desktop_files ${CMAKE_CURRENT_BINARY_DIR}/${file})
+endforeach()
+add_custom_target(orvalin_desktop_files ALL DEPENDS ${desktop_files})
+# Building just the program must be enough to install it.
+add_dependencies(kestra-orvalin orvalin_desktop_files)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ORVALIN_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${linux_dir}/${ORVALIN_APP_ID}.metainfo.xml
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ORVALIN_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${linux_dir}/${ORVALIN_APP_ID}.mime.xml
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ORVALIN_APP_ID}.mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${ORVALIN_APP_ID}.xml)
 
 set(icons ${PROJECT_SOURCE_DIR}/assets/icons)

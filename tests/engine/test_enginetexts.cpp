@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include "support/languages.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -60,8 +61,8 @@ TEST(EngineTexts, WithoutTranslatorEveryTextIsTheEnglishByteForByte) {
 }
 
 struct Language {
-    const char* code;
-    QStringList sameAsEnglish; // words this language writes as English does
+    std::string code;
+    QSet<QString> sameAsEnglish; // words this language writes as English does
 };
 
 void PrintTo(const Language& l, std::ostream* os) {
@@ -72,7 +73,7 @@ class TranslatedEngine : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override {
         const QString file =
-            QStringLiteral(":/kestra-orvalin_%1.qm").arg(QLatin1String(GetParam().code));
+            QStringLiteral(":/kestra-orvalin_%1.qm").arg(QString::fromStdString(GetParam().code));
         ASSERT_TRUE(translator_.load(file)) << file.toStdString();
         ASSERT_TRUE(QCoreApplication::installTranslator(&translator_));
     }
@@ -168,13 +169,12 @@ TEST_P(TranslatedEngine, RefusalsSpeakTheLanguage) {
 }
 
 // Each catalogue, with the words it writes as English does.
-const Language kLanguages[] = {
-    {"de",
-     {QStringLiteral("Mars"), QStringLiteral("Venus"), QStringLiteral("Jupiter"),
-      QStringLiteral("Saturn"), QStringLiteral("Gold")}},
-    {"fr", {QStringLiteral("Mars"), QStringLiteral("Jupiter")}},
-    {"es", {QStringLiteral("Venus")}},
-};
+std::vector<Language> languages() {
+    std::vector<Language> all;
+    for (const std::string& code : testsupport::translatedLanguages())
+        all.push_back({code, testsupport::keptAsEnglish(code)});
+    return all;
+}
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedEngine, ::testing::ValuesIn(kLanguages),
-                         [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedEngine, ::testing::ValuesIn(languages()),
+                         [](const auto& info) { return info.param.code; });

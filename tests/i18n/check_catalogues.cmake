@@ -2,34 +2,38 @@
 # unfinished, one whose text the sources no longer have, or a source text with no entry.
 # lupdate is run on a copy of each language's catalogue: a new source text comes out
 # unfinished, a vanished one as vanished, so both show up the same way as a stale entry.
-# Run as: cmake -DLUPDATE=… -DLCONVERT=… -DSOURCE_DIR=… -DWORK=… -P check_catalogues.cmake
+# Run as: cmake -DLUPDATE=… -DLCONVERT=… -DSOURCE_DIR=… -DWORK=… -DLANGUAGES=… -P check_catalogues.cmake
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+# The languages the build lists, each with its one catalogue, and no catalogue beside them that
+# the build would leave out.
 file(GLOB catalogues ${SOURCE_DIR}/translations/*.ts)
-if(NOT catalogues)
-    message(FATAL_ERROR "no catalogue in ${SOURCE_DIR}/translations")
+if(NOT LANGUAGES)
+    message(FATAL_ERROR "no language listed (LANGUAGES)")
 endif()
-
-set(languages)
-foreach(ts ${catalogues})
-    string(REGEX MATCH "_([a-z][a-z])\\.ts$" found ${ts})
-    if(NOT found)
-        message(FATAL_ERROR "${ts}: the name does not end in _<language>.ts")
+set(languages ${LANGUAGES})
+foreach(language ${languages})
+    set(files_${language} ${SOURCE_DIR}/translations/kestra-orvalin_${language}.ts)
+    if(NOT EXISTS ${files_${language}})
+        message(FATAL_ERROR "${language} is listed, but ${files_${language}} is missing")
     endif()
-    list(APPEND languages ${CMAKE_MATCH_1})
-    list(APPEND files_${CMAKE_MATCH_1} ${ts})
 endforeach()
-list(REMOVE_DUPLICATES languages)
+foreach(ts ${catalogues})
+    string(REGEX MATCH "kestra-orvalin_([a-z][a-z][a-z]?(_[A-Z][A-Z])?)\\.ts$" found ${ts})
+    if(NOT found OR NOT CMAKE_MATCH_1 IN_LIST languages)
+        message(FATAL_ERROR "${ts}: a catalogue of no listed language (ORVALIN_LANGUAGES in the "
+                            "top CMakeLists.txt)")
+    endif()
+endforeach()
 
-set(sources)
+set(sources ${SOURCE_DIR}/packaging/linux/desktoptexts.h)
 foreach(layer engine persistence platform ui app print)
     list(APPEND sources ${SOURCE_DIR}/${layer})
 endforeach()
 
 set(problems "")
 foreach(language ${languages})
-    # A language may still come in more than one file; the sources are checked against them
-    # together.
     set(copy ${WORK}/${language}.ts)
     set(inputs)
     foreach(ts ${files_${language}})

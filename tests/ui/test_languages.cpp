@@ -9,6 +9,7 @@
 #include "platform/translation.h"
 #include "platform/updatereminder.h"
 #include "platform/webpages.h"
+#include "support/languages.h"
 #include "ui/windows/frmabout.h"
 #include "ui/windows/frmexitscreen.h"
 #include "ui/windows/frmsave.h"
@@ -44,7 +45,7 @@ frmMain* newMainWindow() {
     return windows().createMainWindow(orv::WindowManager::ReadingAhead::Skip);
 }
 
-const char* const kLanguages[] = {"de", "fr", "es"};
+const std::vector<std::string> kLanguages = testsupport::translatedLanguages();
 
 // What may read the same as in English: proper names everywhere, and the few words a language
 // writes as English does.
@@ -53,14 +54,10 @@ bool sameIsRight(const std::string& language, const QString& text) {
         orv::programCaption(), orv::kProgramTitle, orv::kMakerWebAddress,
         // The name of the saved reading's file type.
         QStringLiteral("Kestra Free Orvalin"), QStringLiteral("Kestra Free Orvalin (*.orv)")};
-    static const std::map<std::string, QStringList> inLanguage = {
-        {"de",
-         {QStringLiteral("&OK"), QStringLiteral("Name:-"), QStringLiteral("Name :-"),
-          QStringLiteral("April"), QStringLiteral("August"), QStringLiteral("September"),
-          QStringLiteral("November"), QStringLiteral("Mars")}},
-        {"fr", {QStringLiteral("&OK"), QStringLiteral("Mars")}},
-        {"es", {}}};
-    return everywhere.contains(text) || inLanguage.at(language).contains(text);
+    static std::map<std::string, QSet<QString>> inLanguage;
+    if (!inLanguage.contains(language))
+        inLanguage[language] = testsupport::keptAsEnglish(language);
+    return everywhere.contains(text) || inLanguage[language].contains(text.trimmed());
 }
 
 // The reading's values that are proper names: the rune stones, their other names and the gods.
@@ -194,7 +191,7 @@ protected:
 
 TEST_F(Languages, EveryWindowSpeaksTheLanguage) {
     const auto english = walkWindows("en");
-    for (const char* language : kLanguages) {
+    for (const std::string& language : kLanguages) {
         const auto translated = walkWindows(language);
         for (const auto& [window, texts] : english) {
             if (window == "report")
@@ -217,34 +214,33 @@ TEST_F(Languages, EveryWindowSpeaksTheLanguage) {
 }
 
 TEST_F(Languages, TheMonthListShowsTheLanguagesMonthsInOrder) {
-    const struct {
-        const char* language;
-        const char* january;
-        const char* december;
-    } cases[] = {{"en", "January", "December"},
-                 {"de", "Januar", "Dezember"},
-                 {"fr", "janvier", "décembre"},
-                 {"es", "enero", "diciembre"}};
-    for (const auto& c : cases) {
-        orv::installTranslations({QString::fromLatin1(c.language)});
+    // A few spelt out, as a reader of each language checks them.
+    const std::map<std::string, std::pair<const char*, const char*>> spelt = {
+        {"en", {"January", "December"}},
+        {"de", {"Januar", "Dezember"}},
+        {"fr", {"janvier", "décembre"}},
+        {"es", {"enero", "diciembre"}}};
+    for (const std::string& language : testsupport::allLanguages()) {
+        orv::installTranslations({QString::fromStdString(language)});
         frmMain& main = *newMainWindow();
         QComboBox* months = main.cmbMonth();
-        ASSERT_EQ(months->count(), 12) << c.language;
-        EXPECT_EQ(months->itemText(0), QString::fromUtf8(c.january)) << c.language;
-        EXPECT_EQ(months->itemText(11), QString::fromUtf8(c.december)) << c.language;
+        ASSERT_EQ(months->count(), 12) << language;
+        if (const auto found = spelt.find(language); found != spelt.end()) {
+            EXPECT_EQ(months->itemText(0), QString::fromUtf8(found->second.first)) << language;
+            EXPECT_EQ(months->itemText(11), QString::fromUtf8(found->second.second)) << language;
+        }
         for (int month = 0; month < 12; ++month) {
             EXPECT_EQ(months->itemText(month),
-                      c.language == std::string("en")
-                          ? orv::monthEntries().at(month)
-                          : QLocale(QString::fromLatin1(c.language))
-                                .standaloneMonthName(month + 1, QLocale::LongFormat))
-                << c.language << " month " << month;
+                      language == "en" ? orv::monthEntries().at(month)
+                                       : QLocale(QString::fromStdString(language))
+                                             .standaloneMonthName(month + 1, QLocale::LongFormat))
+                << language << " month " << month;
             EXPECT_EQ(months->itemData(month).toString(), orv::monthEntries().at(month))
-                << c.language << " month " << month;
+                << language << " month " << month;
         }
         // The day and year lists are numbers in every language.
-        EXPECT_EQ(main.cmbDate()->itemText(30), QStringLiteral("31")) << c.language;
-        EXPECT_EQ(main.cmbYear()->itemText(0), QStringLiteral("1900")) << c.language;
+        EXPECT_EQ(main.cmbDate()->itemText(30), QStringLiteral("31")) << language;
+        EXPECT_EQ(main.cmbYear()->itemText(0), QStringLiteral("1900")) << language;
         closeAllWindows();
     }
 }
@@ -350,7 +346,7 @@ TEST_F(Languages, EveryMessageSpeaksTheLanguage) {
     for (const MessageCase& c : cases) {
         const auto english = messagesIn("en", c, folder.path());
         ASSERT_FALSE(english.isEmpty()) << c.name;
-        for (const char* language : kLanguages) {
+        for (const std::string& language : kLanguages) {
             const auto translated = messagesIn(language, c, folder.path());
             ASSERT_EQ(translated.size(), english.size()) << language << " " << c.name;
             for (qsizetype i = 0; i < english.size(); ++i) {
@@ -365,8 +361,8 @@ TEST_F(Languages, EveryMessageSpeaksTheLanguage) {
 // A reading saved under one language, as a file, and as it opens under another.
 class SavedAcrossLanguages : public Languages {
 protected:
-    QByteArray saveUnder(const char* language, const QString& path) {
-        orv::installTranslations({QString::fromLatin1(language)});
+    QByteArray saveUnder(const std::string& language, const QString& path) {
+        orv::installTranslations({QString::fromStdString(language)});
         modStavemancy::reset();
         auto* main = newMainWindow();
         main->show();
@@ -392,17 +388,17 @@ TEST_F(SavedAcrossLanguages, OpensTheSameReadingUnderEveryLanguage) {
     const QString englishPath = folder.filePath(QStringLiteral("en.orv"));
     const QByteArray english = saveUnder("en", englishPath);
     ASSERT_FALSE(english.isEmpty());
-    const char* const all[] = {"en", "de", "fr", "es"};
-    for (const char* saved : all) {
-        const QString path = folder.filePath(QString::fromLatin1(saved) + QStringLiteral(".orv"));
-        if (std::string(saved) != "en") {
+    const std::vector<std::string> all = testsupport::allLanguages();
+    for (const std::string& saved : all) {
+        const QString path =
+            folder.filePath(QString::fromStdString(saved) + QStringLiteral(".orv"));
+        if (saved != "en") {
             // The file is the same whatever the language it was saved under.
             EXPECT_EQ(saveUnder(saved, path), english) << "saved under " << saved;
         }
-        for (const char* opened : all) {
-            const std::string pair =
-                std::string("saved under ") + saved + ", opened under " + opened;
-            orv::installTranslations({QString::fromLatin1(opened)});
+        for (const std::string& opened : all) {
+            const std::string pair = "saved under " + saved + ", opened under " + opened;
+            orv::installTranslations({QString::fromStdString(opened)});
             modStavemancy::reset();
             auto* main = newMainWindow();
             main->show();

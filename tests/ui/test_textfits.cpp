@@ -6,6 +6,7 @@
 #include "uitestutil.h"
 
 #include "platform/translation.h"
+#include "support/languages.h"
 #include "ui/windows/frmabout.h"
 #include "ui/windows/frmexitscreen.h"
 #include "ui/windows/frmsave.h"
@@ -26,11 +27,11 @@ std::string screenCase() {
 }
 
 // The windows are built after the language is chosen, as at start-up.
-class TextFits : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
+class TextFits : public MainWindowTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        ASSERT_EQ(orv::installTranslations({QString::fromLatin1(GetParam())}),
-                  GetParam() == std::string("en") ? QString() : QString::fromLatin1(GetParam()));
+        const QString language = QString::fromStdString(GetParam());
+        ASSERT_EQ(orv::installTranslations({language}), GetParam() == "en" ? QString() : language);
         MainWindowTest::SetUp();
     }
     void TearDown() override {
@@ -97,7 +98,7 @@ TEST_P(TextFits, InTheOtherWindows) {
     expectCaptionsClear(exitScreen, screenCase() + " exit screen");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFits, ::testing::Values("en", "de", "fr", "es"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, TextFits, ::testing::ValuesIn(testsupport::allLanguages()),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
