@@ -32,12 +32,16 @@
 namespace orv {
 namespace {
 
-void setApplicationNames() {
+void nameTheProgram() {
     // The settings store is keyed by these: ~/.config/Kestra Orvalin/ on Linux, the
     // current user's registry on Windows.
     QCoreApplication::setApplicationName(QStringLiteral("kestra-orvalin"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kestra Orvalin"));
     QCoreApplication::setApplicationVersion(programVersion());
+}
+
+void setApplicationNames() {
+    nameTheProgram();
     // Everything the program says from here on is in the desktop's language where it can be.
     installTranslations(desktopLanguages());
 }
@@ -87,6 +91,20 @@ std::optional<int> answerOnTerminal(int argc, char* argv[]) {
     setApplicationNames();
     std::fputs(answer().toLocal8Bit().constData(), stdout);
     return 0;
+}
+
+// A later start given a reading hands it over before the toolkit starts, so that it ends in about
+// the time it takes to load: the running copy does all the showing. False when this start is
+// to go on (no reading, no copy running, or one that did not take it).
+bool handedOverBeforeTheToolkit(int argc, char* argv[]) {
+    const CommandLine line = parseCommandLine(withoutToolkitOptions(rawArguments(argc, argv)));
+    if (line.action != CommandLine::Action::Run || line.readingPath.isEmpty())
+        return false;
+    nameTheProgram();
+    const QString folder = defaultInstanceFolder();
+    // Claimed here, the lock is simply kept for the rest of the start.
+    return claimSingleInstance(folder) == InstanceClaim::AlreadyRunning &&
+           handReadingToRunningCopy(folder, {line.readingPath, desktopActivationToken()});
 }
 
 void bringOfferForward(frmMain* main) {
@@ -217,6 +235,8 @@ int runProgram(int argc, char* argv[]) {
         std::fputs(qPrintable(said + QLatin1Char('\n')), stderr);
         return 1;
     }
+    if (handedOverBeforeTheToolkit(argc, argv))
+        return 0;
     std::future<void> fontConfiguration = readFontConfiguration();
     QApplication app(argc, argv);
     // Declared after the application, so that however this function ends they are waited for

@@ -10,6 +10,8 @@
 #   bench/startup/run.sh [--generate] --against OTHER [PAIRS]
 #                                             (this build against another build's program OTHER,
 #                                              with the mean gain and its 95 % interval)
+#   bench/startup/run.sh --handover [STARTS]  (a second start handing a saved reading over to the
+#                                              running copy: exec to its end, default 21 starts)
 #
 # Installs what is missing, builds the release program and the two helpers in build/release,
 # prints every pair and then the median ratios program / bare window. Instruction counts do not
@@ -20,11 +22,13 @@ set -euo pipefail
 arguments=("$@")
 count=false
 generate=false
+handover=false
 other=
 while [ $# -gt 0 ]; do
     case $1 in
     --instructions) count=true ;;
     --generate) generate=true ;;
+    --handover) handover=true ;;
     --against) other=$(readlink -f "$2") && shift ;;
     *) break ;;
     esac
@@ -127,6 +131,38 @@ interval='
         t = 1.96 + (1.96 ^ 3 + 1.96) / (4 * (n - 1))
         printf "%s: %+.2f %s (95 %% interval %+.2f to %+.2f)\n", what, m, unit, m - t * sqrt(v / n), m + t * sqrt(v / n)
     }'
+# A second start given a saved reading hands it to the running copy and ends: timed from exec to
+# its end, while the running copy opens each reading in turn.
+if $handover; then
+    rm -rf "${XDG_RUNTIME_DIR:?}"/kestra-orvalin/*
+    "$program" >"$work/running.log" 2>&1 &
+    running=$!
+    trap 'kill $running $xvfb 2>/dev/null; rm -rf "$work" "$runtime"' EXIT
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/kestra-orvalin/kestra-orvalin.socket" ] && break
+        sleep 0.1
+    done
+    sleep 1
+    # Ann, 13 December 1990, as the program saves it.
+    printf '\276\353\353\r\n\256\260\r\n\301\342\340\342\352\337\342\357\r\n\256\266\266\255\r\n' \
+        >"$work/ann.orv"
+    echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+    # Beside each, the floor: the same program loaded and ended at once (--version).
+    for i in $(seq "$pairs"); do
+        start=$(date +%s%N)
+        "$program" "$work/ann.orv" || { echo "start $i was not handed over" >&2; exit 1; }
+        handed=$((($(date +%s%N) - start) / 1000))
+        start=$(date +%s%N)
+        "$program" --version >/dev/null
+        echo "$handed $((($(date +%s%N) - start) / 1000))" >>"$work/handover"
+        sleep 0.2
+    done
+    awk "$median"'{ n++; t[n] = $1 / 1000; f[n] = $2 / 1000 }
+        END { printf "second start handing a reading over, exec to end, %d starts: median %.1f ms (%.1f to %.1f ms; target 100 ms); the program loaded and ended (--version): median %.1f ms\n",
+                  n, median(t, n), t[1], t[n], median(f, n) }' "$work/handover"
+    exit 0
+fi
+
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
     "load $(cut -d' ' -f1-3 /proc/loadavg); window ${width}x$height"
 if $generate; then
