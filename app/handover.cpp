@@ -213,12 +213,15 @@ public:
             !clearPlace(QFile::decodeName(address_.path), PlaceKind::Socket))
             return false;
         const int fd = makeSocket();
+        // Nobody but the user may connect, whatever the folder allows: Linux makes the socket
+        // file with the socket's own mode, so it is closed from the start, and never changed
+        // through a name something else may since stand at.
+        if (fd >= 0)
+            ::fchmod(fd, S_IRUSR | S_IWUSR);
         bool ok = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address_.address),
                                     address_.length) == 0;
-        // Nobody but the user may connect, whatever the folder allows.
         if (ok && !address_.path.isEmpty())
-            ok = ::chmod(address_.path.constData(), S_IRUSR | S_IWUSR) == 0 &&
-                 ::lstat(address_.path.constData(), &made_) == 0;
+            ok = ::lstat(address_.path.constData(), &made_) == 0;
         ok = ok && ::listen(fd, kListenBacklog) == 0;
         if (!ok) {
             const int error = errno;
