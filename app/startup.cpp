@@ -93,18 +93,22 @@ std::optional<int> answerOnTerminal(int argc, char* argv[]) {
     return 0;
 }
 
+enum class EarlyHandOver { NotTried, Taken, NotTaken };
+
 // A later start given a reading hands it over before the toolkit starts, so that it ends in about
-// the time it takes to load: the running copy does all the showing. False when this start is
-// to go on (no reading, no copy running, or one that did not take it).
-bool handedOverBeforeTheToolkit(int argc, char* argv[]) {
+// the time it takes to load: the running copy does all the showing. NotTried when there is no
+// reading or no copy running (claimed here, the lock is simply kept for the rest of the start).
+EarlyHandOver handOverBeforeTheToolkit(int argc, char* argv[]) {
     const CommandLine line = parseCommandLine(withoutToolkitOptions(rawArguments(argc, argv)));
     if (line.action != CommandLine::Action::Run || line.readingPath.isEmpty())
-        return false;
+        return EarlyHandOver::NotTried;
     nameTheProgram();
     const QString folder = defaultInstanceFolder();
-    // Claimed here, the lock is simply kept for the rest of the start.
-    return claimSingleInstance(folder) == InstanceClaim::AlreadyRunning &&
-           handReadingToRunningCopy(folder, {line.readingPath, desktopActivationToken()});
+    if (claimSingleInstance(folder) != InstanceClaim::AlreadyRunning)
+        return EarlyHandOver::NotTried;
+    return handReadingToRunningCopy(folder, {line.readingPath, desktopActivationToken()})
+               ? EarlyHandOver::Taken
+               : EarlyHandOver::NotTaken;
 }
 
 void bringOfferForward(frmMain* main) {
@@ -235,7 +239,8 @@ int runProgram(int argc, char* argv[]) {
         std::fputs(qPrintable(said + QLatin1Char('\n')), stderr);
         return 1;
     }
-    if (handedOverBeforeTheToolkit(argc, argv))
+    const EarlyHandOver early = handOverBeforeTheToolkit(argc, argv);
+    if (early == EarlyHandOver::Taken)
         return 0;
     std::future<void> fontConfiguration = readFontConfiguration();
     QApplication app(argc, argv);
@@ -268,8 +273,9 @@ int runProgram(int argc, char* argv[]) {
         imagePlugins = wakeImagePlugins();
     };
     // A second copy has ended before the event loop, which it must then not enter.
-    const bool running =
-        startProgram(windows, {QString(), line.readingPath, fontsReady}) != nullptr;
+    // A reading the running copy did not take is not offered to it a second time.
+    const QString reading = early == EarlyHandOver::NotTaken ? QString() : line.readingPath;
+    const bool running = startProgram(windows, {QString(), reading, fontsReady}) != nullptr;
     const int code = running ? app.exec() : 0;
 
     // Windows still loaded (hidden ones included) go before the application object does.
