@@ -4,6 +4,7 @@
 #include "platform/webpages.h"
 #include "ui/controls/accessibles.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/focusring.h"
 #include "ui/controls/keyboard.h"
 #include "ui/controls/linklabel.h"
 #include "ui/controls/picturebox.h"
@@ -84,6 +85,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setTabOrder(cmdOK, picIcon);
     keys::linksAfter(picIcon);
     keys::enterPressesFocusedButton(this);
+    s::showFocusOnReturn(this);
     cmdOK->setFocus();
 }
 

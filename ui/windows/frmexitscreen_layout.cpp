@@ -142,6 +142,7 @@ frmExitScreen::frmExitScreen() {
     cmdClose_->setFocus();
 
     Form_Load();
+    orv::style::showFocusOnReturn(this);
 }
 
 frmExitScreen::~frmExitScreen() = default;

@@ -42,6 +42,7 @@ frmSave::frmSave(const orv::WindowManager& windows, QWidget* parent)
     orv::style::setBackground(this, orv::style::kLightGreen);
     setFont(orv::style::verdana(8.25));
     buildControls();
+    orv::style::showFocusOnReturn(this);
     Form_Load();
 }
 
