@@ -8,6 +8,7 @@
 #include "platform/translation.h"
 #include "ui/controls/accessibles.h"
 #include "ui/controls/focusring.h"
+#include "ui/controls/highcontrast.h"
 #include "ui/controls/linklabel.h"
 #include "ui/controls/twips.h"
 #include "ui/controls/windowstyle.h"
@@ -87,6 +88,7 @@ frmMain::frmMain(orv::WindowManager& windows) : windows_(windows) {
 
     orv::acceptReadingDrops(windows_, this);
     Form_Load();
+    orv::style::followHighContrast(this);
     orv::style::showFocusOnReturn(this);
     txtName_->setFocus();
 }

@@ -7,6 +7,7 @@
 #include "platform/webpages.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/focusring.h"
+#include "ui/controls/highcontrast.h"
 #include "ui/controls/keyboard.h"
 #include "ui/controls/linklabel.h"
 #include "ui/controls/programicon.h"
@@ -42,6 +43,7 @@ frmSave::frmSave(const orv::WindowManager& windows, QWidget* parent)
     orv::style::setBackground(this, orv::style::kLightGreen);
     setFont(orv::style::verdana(8.25));
     buildControls();
+    orv::style::followHighContrast(this);
     orv::style::showFocusOnReturn(this);
     Form_Load();
 }
@@ -79,6 +81,8 @@ void frmSave::buildControls() {
     page.setColor(QPalette::Highlight, s::kNavy);
     page.setColor(QPalette::HighlightedText, Qt::white);
     RTB->setPalette(page);
+    // A page, black on white with the report's own colours, on any desktop.
+    s::keepOwnColours(RTB);
     s::useOwnStyle(RTB);
     s::markFocus(RTB);
 
