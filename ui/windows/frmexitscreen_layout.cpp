@@ -187,6 +187,8 @@ void frmExitScreen::buildReferFrame() {
     txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage_->setTabChangesFocus(true);
     setTextOf(txtMessage_, tr("Your Message") + QStringLiteral("\r\n"));
+    // Never seen, so not shown: a screen reader would otherwise announce a field no one sees.
+    txtMessage_->hide();
 
     // Named by what they hold: the frame's caption would otherwise name all five alike.
     txtName_->setAccessibleName(tr("Your name"));
