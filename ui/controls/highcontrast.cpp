@@ -66,7 +66,9 @@ void giveDesktopColours(QWidget* w, const QPalette& desktop) {
 bool highContrastAsked() {
     if (const QStyle* style = QApplication::style(); style && namesHighContrast(style->name()))
         return true;
-    return namesHighContrast(gtkThemeName());
+    // Read once: GTK itself reads its theme once, at start-up.
+    static const bool gtkAsks = namesHighContrast(gtkThemeName());
+    return gtkAsks;
 }
 
 void followHighContrast(QWidget* window) {
