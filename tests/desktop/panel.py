@@ -62,6 +62,20 @@ x11.XChangeProperty(display, window, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, 0
 strut = (ctypes.c_ulong * 12)(0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1)
 x11.XChangeProperty(display, window, atom("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, 0, strut, 12)
 x11.XChangeProperty(display, window, atom("_NET_WM_STRUT"), XA_CARDINAL, 32, 0, strut, 4)
+# Where the program placed it, or the window manager would place it as it likes.
+class SizeHints(ctypes.Structure):
+    _fields_ = [("flags", ctypes.c_long)] + [
+        (name, ctypes.c_int) for name in (
+            "x", "y", "width", "height", "min_width", "min_height", "max_width", "max_height",
+            "width_inc", "height_inc", "min_aspect_x", "min_aspect_y", "max_aspect_x",
+            "max_aspect_y", "base_width", "base_height", "win_gravity")]
+
+
+US_POSITION, US_SIZE = 1, 2
+hints = SizeHints(flags=US_POSITION | US_SIZE, x=0, y=screen_height - height, width=width,
+                  height=height)
+x11.XSetWMNormalHints.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(SizeHints)]
+x11.XSetWMNormalHints(display, window, ctypes.byref(hints))
 x11.XMapWindow(display, window)
 x11.XFlush(display)
 
