@@ -18,4 +18,7 @@ QString DecodeText(const QString& text);
 // outside the code page, or one whose scrambled byte would end a line.
 QString unsavableNameReason(const QString& name);
 
+// The name with every character a saved reading cannot keep left out.
+QString savableName(const QString& name);
+
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include "platform/messagelines.h"
 #include "platform/ownplaces.h"
 #include "print/printdialog.h"
 
@@ -9,12 +10,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace orv {
 namespace {
@@ -31,6 +39,31 @@ QMessageBox::Icon toQt(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A word longer than the box's text can be (a long web address, a path) would run past the box's
+// edge and be cut there, so the user would read and copy only part of it. It is broken over
+// several lines instead, and the message says the breaks are not part of it.
+void fitLongWords(QMessageBox& box, const QString& text) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!label || !screen)
+        return;
+    // The widest the box makes itself on this screen, less its icon and margins.
+    const int screenWidth = screen->availableGeometry().width();
+    const int widest = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    const int room = widest - box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize) -
+                     4 * box.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    const QString broken = breakLongWords(text, QFontMetrics(label->font()), room);
+    if (broken == text)
+        return;
+    // The box sizes its text by the words it can wrap between, not by the longest one; told the
+    // room the lines were broken for, it grows to give them it.
+    label->setMinimumWidth(room);
+    box.setText(broken + QStringLiteral("\n\n") +
+                QCoreApplication::translate("orv::QtPlatform",
+                                            "Lines too long for this box are broken over "
+                                            "several; the breaks are not part of the text."));
+}
+
 class QtPlatform final : public Platform {
 public:
     MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
@@ -39,6 +72,7 @@ public:
                         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                          : QMessageBox::Ok,
                         parent);
+        fitLongWords(box, text);
         // One without a window of its own to sit over (a second start's, the reminder's)
         // would open wherever the desktop puts it, possibly under a window kept on top, such
         // as the exit screen, and wait there unseen.

@@ -14,6 +14,10 @@ packages=(
     poppler-utils
     # The window tests: Qt styles, GTK's platform theme, an X server and real key events.
     adwaita-qt6 qt6-gtk-platformtheme xvfb xauth xdotool
+    # The work-area test: a window manager, a panel (python3 through libX11) and XCB to measure.
+    openbox python3 libx11-6 libxcb1-dev
+    # The screen reader's walk: the accessibility bus and its Python client.
+    at-spi2-core dbus python3-pyatspi
     clang-format clang-tidy
     clang libclang-rt-14-dev
     file

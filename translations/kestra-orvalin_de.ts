@@ -460,6 +460,22 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
         <translation>Bericht der Deutung</translation>
     </message>
     <message>
+        <source>%1
+
+Without them no name is left, so the reading cannot be saved.</source>
+        <translation>%1
+
+Ohne diese Zeichen bleibt kein Name übrig, daher kann die Deutung nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Save the reading without them, with the name &quot;%2&quot;?</source>
+        <translation>%1
+
+Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation>
+    </message>
+    <message>
         <location line="+33"/>
         <source>The reading could not be saved as
 %1
@@ -1166,6 +1182,10 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
         <location line="+2"/>
         <source>%1 cannot be written to. Please choose another name or folder.</source>
         <translation>%1 kann nicht beschrieben werden. Bitte wählen Sie einen anderen Namen oder Ordner.</translation>
+    </message>
+    <message>
+        <source>Lines too long for this box are broken over several; the breaks are not part of the text.</source>
+        <translation>Zeilen, die für dieses Fenster zu lang sind, werden umbrochen; die Umbrüche gehören nicht zum Text.</translation>
     </message>
 </context>
 <context>

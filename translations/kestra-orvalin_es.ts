@@ -460,6 +460,22 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
         <translation>Informe de la lectura</translation>
     </message>
     <message>
+        <source>%1
+
+Without them no name is left, so the reading cannot be saved.</source>
+        <translation>%1
+
+Sin esos caracteres no queda ningún nombre, así que la lectura no se puede guardar.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Save the reading without them, with the name &quot;%2&quot;?</source>
+        <translation>%1
+
+¿Guardar la lectura sin esos caracteres, con el nombre «%2»?</translation>
+    </message>
+    <message>
         <location line="+33"/>
         <source>The reading could not be saved as
 %1
@@ -1166,6 +1182,10 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
         <location line="+2"/>
         <source>%1 cannot be written to. Please choose another name or folder.</source>
         <translation>No se puede escribir en %1. Elige otro nombre u otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Lines too long for this box are broken over several; the breaks are not part of the text.</source>
+        <translation>Las líneas demasiado largas para esta ventana se dividen en varias; los saltos no forman parte del texto.</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,22 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
         <translation>Compte rendu de la lecture</translation>
     </message>
     <message>
+        <source>%1
+
+Without them no name is left, so the reading cannot be saved.</source>
+        <translation>%1
+
+Sans ces caractères, il ne reste aucun nom ; la lecture ne peut donc pas être enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Save the reading without them, with the name &quot;%2&quot;?</source>
+        <translation>%1
+
+Enregistrer la lecture sans ces caractères, sous le nom « %2 » ?</translation>
+    </message>
+    <message>
         <location line="+33"/>
         <source>The reading could not be saved as
 %1
@@ -1166,6 +1182,10 @@ La rune appartient aussi à Frey et à sa sœur jumelle Freya, gardiens de la te
         <location line="+2"/>
         <source>%1 cannot be written to. Please choose another name or folder.</source>
         <translation>Impossible d’écrire dans %1. Veuillez choisir un autre nom ou un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Lines too long for this box are broken over several; the breaks are not part of the text.</source>
+        <translation>Les lignes trop longues pour cette fenêtre sont coupées en plusieurs ; ces coupures ne font pas partie du texte.</translation>
     </message>
 </context>
 <context>

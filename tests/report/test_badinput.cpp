@@ -41,9 +41,10 @@ QByteArray everyByteButCr() {
     return bytes;
 }
 
-// What the main window's name box shows after a file's first line went into it.
+// What the main window's name box shows after a file's first line went into it: the characters a
+// saved reading cannot hold (a line feed inside the line) left out, so it can be saved again.
 QString nameFrom(const QByteArray& bytes) {
-    return orv::parseSavedReading(bytes).name;
+    return orv::savableName(orv::parseSavedReading(bytes).name);
 }
 
 // The one message for a file turned away for a value too long, after the file's path.

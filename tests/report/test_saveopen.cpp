@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <optional>
+
 #include "reportsupport.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
@@ -169,8 +171,6 @@ TEST_F(SaveAndOpen, AFailedSaveIsToldAndLeavesTheEarlierFileAsItWas) {
         QString name; // as Generate stored it
         QString target;
     } cases[] = {
-        // A pasted name can hold what a saved reading cannot keep.
-        {QStringLiteral("ANNA \u4e2d"), earlier},
         {QStringLiteral("ANNA"), path(QStringLiteral("missing/x.orv"))},
         {QStringLiteral("ANNA"), path(QStringLiteral("folder.orv"))},
         {QStringLiteral("ANNA"), path(QStringLiteral("plain.txt/x.orv"))},
@@ -217,5 +217,99 @@ TEST_F(SaveAndOpen, ASaveThroughSomeoneElsesLinkIsRefusedWithItsReason) {
     EXPECT_EQ(readAll(earlier), line("OLD") + line("1") + line("May") + line("1950"));
 }
 #endif
+
+// A name the file cannot hold (pasted, or typed through an input method) is said before the Save
+// dialog opens, naming the characters (an invisible one by its code), with the choice to save
+// the reading without them; nothing is asked for a name the file holds as it is.
+TEST_F(SaveAndOpen, ANameTheFileCannotHoldIsSaidBeforeTheSaveDialog) {
+    const QString earlier = path(QStringLiteral("earlier.orv"));
+    writeAll(earlier, line("OLD") + line("1") + line("May") + line("1950"));
+    ReadingOnScreen windows({QStringLiteral("ANNA"), 5, QStringLiteral("April"), 1980});
+    frmSave report(windows.manager(), windows.readingWindow());
+    const struct {
+        const char* what;
+        QString name; // as Generate stored it
+        std::optional<orv::MessageAnswer> answer;
+        const char* named; // in the message
+        QByteArray saved;  // empty: the earlier file is left as it was
+    } cases[] = {
+        {"declined", QStringLiteral("ANNA \u4e2d"), orv::MessageAnswer::No, "\u4e2d", {}},
+        {"accepted", QStringLiteral("\u4e2d ANNA"), orv::MessageAnswer::Yes, "\u4e2d",
+         line("ANNA") + line("5") + line("April") + line("1980")},
+        {"invisible", QStringLiteral("AN\u008dNA"), orv::MessageAnswer::Yes, "U+008D",
+         line("ANNA") + line("5") + line("April") + line("1980")},
+        {"nothing left", QStringLiteral("\u4e2d\u4f1f"), std::nullopt, "\u4e2d \u4f1f", {}},
+        {"holdable", QStringLiteral("ANNA MARIA"), std::nullopt, nullptr,
+         line("ANNA MARIA") + line("5") + line("April") + line("1980")},
+    };
+    for (const auto& c : cases) {
+        writeAll(earlier, line("OLD") + line("1") + line("May") + line("1950"));
+        desktop.messages.clear();
+        desktop.saveDialogs.clear();
+        desktop.answers.clear();
+        if (c.answer)
+            desktop.answers.enqueue(*c.answer);
+        int dialogsWhenAsked = -1;
+        desktop.onMessage = [&](const FakePlatform::Message&) {
+            dialogsWhenAsked = int(desktop.saveDialogs.size());
+        };
+        modStavemancy::strName = c.name;
+        desktop.saveFileNames.enqueue(earlier);
+        report.cmdSave->click();
+        desktop.onMessage = nullptr;
+        desktop.saveFileNames.clear();
+        if (c.named) {
+            ASSERT_EQ(desktop.messages.size(), 1) << c.what;
+            EXPECT_EQ(dialogsWhenAsked, 0) << c.what << ": asked only after the dialog";
+            const QString text = desktop.messages[0].text;
+            EXPECT_TRUE(text.startsWith(QStringLiteral("The name holds characters that a saved "
+                                                       "reading cannot keep: ") +
+                                        QString::fromUtf8(c.named)))
+                << c.what << ": " << text.toStdString();
+            EXPECT_EQ(desktop.messages[0].buttons,
+                      c.answer ? orv::MessageButtons::YesNo : orv::MessageButtons::Ok)
+                << c.what;
+        } else {
+            EXPECT_TRUE(desktop.messages.isEmpty()) << c.what;
+        }
+        EXPECT_EQ(desktop.saveDialogs.size(), c.saved.isEmpty() ? 0 : 1) << c.what;
+        EXPECT_EQ(readAll(earlier), c.saved.isEmpty()
+                                        ? line("OLD") + line("1") + line("May") + line("1950")
+                                        : c.saved)
+            << c.what;
+    }
+    // The reading on screen keeps its name; only the file goes without the characters.
+    EXPECT_EQ(modStavemancy::strName, QStringLiteral("ANNA MARIA"));
+}
+
+// A reading whose lines end in a line feed alone reads as one line, as always; the line feeds in
+// it, which the file cannot hold, are left out of the name, so the reading can be saved again.
+TEST_F(SaveAndOpen, AReadingThatOpensCanBeSavedAgain) {
+    const QString lf = path(QStringLiteral("unix.orv"));
+    // The line feed byte within a line decodes to an invisible control, whose own scrambled
+    // byte would be a line feed.
+    ASSERT_EQ(orv::DecodeText(orv::fromCp1252Bytes("\n")), QString(QChar(0x8d)));
+    QByteArray bytes;
+    for (const char* value : {"ANNA", "5", "April", "1980"})
+        bytes += orv::toCp1252Bytes(orv::EncodeText(QString::fromLatin1(value))) + "\n";
+    writeAll(lf, bytes);
+    ReadingOnScreen windows({QStringLiteral("ANNA"), 5, QStringLiteral("April"), 1980});
+    windows.manager().readingWindow()->cmdBack_Click();
+    desktop.openFileNames.enqueue(lf);
+    clickOpen(windows.mainWindow());
+    const QString name = inputsOf(windows.mainWindow()).name;
+    EXPECT_TRUE(orv::unsavableNameReason(name).isEmpty()) << name.toStdString();
+    EXPECT_FALSE(name.contains(QChar(0x8d)));
+    EXPECT_TRUE(name.startsWith(QStringLiteral("ANNA"))) << name.toStdString();
+
+    ASSERT_NE(windows.manager().readingWindow(), nullptr);
+    desktop.messages.clear();
+    frmSave report(windows.manager(), windows.readingWindow());
+    desktop.saveFileNames.enqueue(path(QStringLiteral("again.orv")));
+    report.cmdSave->click();
+    EXPECT_TRUE(desktop.messages.isEmpty())
+        << desktop.messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(readAll(path(QStringLiteral("again.orv"))).isEmpty());
+}
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 
 using namespace uitest;
@@ -346,6 +347,46 @@ TEST_F(Accessibility, EveryPictureDescribesWhatItShows) {
     windows.showExitScreen();
     ASSERT_NE(windows.exitScreen(), nullptr);
     expectDescribed(child<QLabel>(windows.exitScreen(), "picExitScreenIcon"), icon);
+}
+
+// The structure a screen reader moves through: the reading's section titles are headings, the
+// tab control is the named pane of its tab and no stop of its own (its strip is), the about box's
+// rule is a separator, and the exit screen's message field, never seen, is not told as shown.
+TEST_F(Accessibility, SectionsAreHeadingsAndNothingUnseenOrUnnamedIsAnnounced) {
+    enter("ada", 10, 12, 1915);
+    frmDisplay* reading = generate();
+    ASSERT_NE(reading, nullptr);
+    for (const char* title : {"Label13", "Label17", "Label20", "Label21"}) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(child(reading, title));
+        ASSERT_NE(node, nullptr) << title;
+        EXPECT_EQ(node->role(), QAccessible::Heading) << title;
+        EXPECT_EQ(node->text(QAccessible::Name), child<QLabel>(reading, title)->text()) << title;
+    }
+    for (const char* field : {"Label3", "lblCorrespondingRuneStone"})
+        EXPECT_NE(QAccessible::queryAccessibleInterface(child(reading, field))->role(),
+                  QAccessible::Heading)
+            << field;
+    auto* tabs = child<QTabWidget>(reading, "SSTab1");
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(tabs);
+    for (int tab = 0; tab < 2; ++tab) {
+        tabs->setCurrentIndex(tab);
+        EXPECT_FALSE(pane->state().focusable) << tab;
+        EXPECT_EQ(pane->text(QAccessible::Name), tabs->tabText(tab).remove(QLatin1Char('&')))
+            << tab;
+    }
+
+    whileModal([&] { reading->mnuAbout_Click(); },
+               [&](QWidget* about) {
+                   QAccessibleInterface* rule =
+                       QAccessible::queryAccessibleInterface(child(about, "Line2"));
+                   EXPECT_EQ(rule->role(), QAccessible::Separator);
+                   about->close();
+               });
+
+    windows.showExitScreen();
+    QWidget* message = child(windows.exitScreen(), "txtMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(message)->state().invisible);
 }
 
 } // namespace

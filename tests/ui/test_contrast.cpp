@@ -7,6 +7,7 @@
 
 #include "contrast.h"
 
+#include "ui/controls/highcontrast.h"
 #include "ui/controls/picturebox.h"
 #include "ui/windows/frmabout.h"
 #include "ui/windows/frmexitscreen.h"
@@ -182,6 +183,117 @@ TEST_F(Contrast, NoStyleOrPaletteMakesAnyTextHarderToRead) {
             EXPECT_GE(ratio, std::min(0.95 * before->second, 4.5))
                 << look.name << ": " << name << " reads at " << ratio << ":1, by default at "
                 << before->second << ":1";
+        }
+    }
+}
+
+// The high-contrast looks a desktop asks for: Qt's HighContrast styles, and under GTK's
+// HighContrast theme (the _gtk3_highcontrast run) the desktop's own look.
+std::vector<Look> highContrastLooks() {
+    std::vector<Look> looks;
+    for (const char* name : {"HighContrast", "HighContrastInverse"}) {
+        QStyle* style = QStyleFactory::create(QString::fromLatin1(name));
+        if (!style) {
+            ADD_FAILURE() << "the style " << name << " is not installed (adwaita-qt6)";
+            continue;
+        }
+        looks.push_back({name, QString::fromLatin1(name), style->standardPalette()});
+        delete style;
+    }
+    if (orv::style::highContrastAsked())
+        looks.push_back({"desktop", startingStyle(), standardPalette()});
+    return looks;
+}
+
+TEST_F(Contrast, AHighContrastDesktopGetsEveryTextAtFourAndAHalfToOne) {
+    for (const Look& look : highContrastLooks()) {
+        applyLook(look);
+        ASSERT_TRUE(orv::style::highContrastAsked()) << look.name;
+        const std::map<std::string, double> all = everyWindow();
+        EXPECT_GT(all.size(), 60u) << look.name;
+        for (const auto& [name, ratio] : all)
+            EXPECT_GE(ratio, 4.5) << look.name << ": " << name << " reads at " << ratio << ":1";
+    }
+}
+
+// Colours that must not move under the default look, by window and control: the program's own.
+struct Colour {
+    const char* window;
+    const char* control;
+    QPalette::ColorRole role;
+    QColor colour;
+};
+
+const Colour kOwnColours[] = {
+    {"frmMain", "Frame2", QPalette::Window, {255, 192, 128}},
+    {"frmMain", "Frame1", QPalette::Window, {192, 255, 192}},
+    {"frmMain", "Label7", QPalette::WindowText, {0, 0, 255}},
+    {"frmMain", "Label61", QPalette::WindowText, {0, 64, 0}},
+    {"frmMain", "txtName", QPalette::Base, {192, 255, 192}},
+    {"frmMain", "txtName", QPalette::Text, {0, 64, 64}},
+    {"frmMain", "cmdStavemancy", QPalette::Button, {192, 192, 192}},
+    {"frmDisplay", "Label13", QPalette::WindowText, {255, 0, 255}},
+    {"frmDisplay", "Label21", QPalette::WindowText, {255, 0, 255}},
+    {"frmDisplay", "Label3", QPalette::WindowText, {255, 128, 0}},
+    {"frmDisplay", "Label19", QPalette::WindowText, {255, 128, 0}},
+    {"frmDisplay", "lblCorrespondingRuneStone", QPalette::WindowText, {0, 0, 255}},
+    {"frmDisplay", "lblAlternativeName", QPalette::WindowText, {0, 64, 0}},
+    {"frmDisplay", "Frame1", QPalette::Window, {192, 255, 192}},
+    {"frmDisplay", "Frame5", QPalette::Window, {255, 192, 128}},
+    {"frmDisplay", "txtAboutYourRuneStone", QPalette::Text, {0, 64, 0}},
+    {"frmAbout", "Label2", QPalette::WindowText, {0, 64, 0}},
+    {"frmAbout", "Line2", QPalette::WindowText, {0, 64, 0}},
+    {"frmAbout", "frmAbout", QPalette::Window, {192, 255, 192}},
+    {"frmSave", "frmSave", QPalette::Window, {192, 255, 192}},
+    {"frmSave", "Label14", QPalette::WindowText, {0, 64, 0}},
+    {"frmSave", "RTB", QPalette::Base, {255, 255, 255}},
+    {"frmExitScreen", "frmExitScreen", QPalette::Window, {255, 255, 255}},
+    {"frmExitScreen", "Frame6", QPalette::Window, {0, 0, 128}},
+    {"frmExitScreen", "Label3", QPalette::WindowText, {255, 255, 255}},
+    {"frmExitScreen", "lblGoToHome", QPalette::WindowText, {255, 255, 0}},
+    {"frmExitScreen", "Check1", QPalette::WindowText, {0, 0, 192}},
+};
+
+// Under the default look every window keeps the program's colours; under a high-contrast one
+// the same controls take the desktop's (the report's page keeps its paper).
+TEST_F(Contrast, TheProgramsColoursStayUnlessTheDesktopAsksForHighContrast) {
+    std::vector<Look> looks{defaultLook()};
+    for (const Look& look : highContrastLooks())
+        looks.push_back(look);
+    for (const Look& look : looks) {
+        applyLook(look);
+        const bool high = orv::style::highContrastAsked();
+        EXPECT_EQ(high,
+                  look.name != "default" ||
+                      qEnvironmentVariable("GTK_THEME").startsWith(QLatin1String("HighContrast")))
+            << look.name;
+        closeAllWindows();
+        main = windows.createMainWindow();
+        main->show();
+        enter("ann", 5, 4, 1980);
+        frmDisplay* reading = generate();
+        ASSERT_NE(reading, nullptr);
+        frmAbout about(reading);
+        frmSave report(windows, reading);
+        windows.showExitScreen();
+        const std::map<std::string, QWidget*> shown{{"frmMain", main},
+                                                    {"frmDisplay", reading},
+                                                    {"frmAbout", &about},
+                                                    {"frmSave", &report},
+                                                    {"frmExitScreen", windows.exitScreen()}};
+        const QPalette desktop = QApplication::palette();
+        for (const Colour& c : kOwnColours) {
+            QWidget* window = shown.at(c.window);
+            QWidget* w = window->objectName() == QLatin1String(c.control)
+                             ? window
+                             : child(window, c.control);
+            ASSERT_NE(w, nullptr) << c.control;
+            const QColor now = w->palette().color(QPalette::Active, c.role);
+            const bool page = QLatin1String(c.control) == QLatin1String("RTB");
+            const QColor wanted =
+                high && !page ? desktop.color(QPalette::Active, c.role) : c.colour;
+            EXPECT_EQ(now, wanted) << look.name << " " << c.window << " " << c.control << " role "
+                                   << int(c.role) << ": " << now.name().toStdString();
         }
     }
 }

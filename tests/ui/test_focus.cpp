@@ -7,13 +7,17 @@
 
 #include "contrast.h"
 
+#include "persistence/savedreading.h"
 #include "ui/controls/linklabel.h"
 #include "ui/windows/frmabout.h"
 #include "ui/windows/frmexitscreen.h"
 #include "ui/windows/frmsave.h"
+#include "ui/windows/opencommand.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -211,6 +215,125 @@ TEST_F(Focus, AFocusedFieldOnTheNavyPanelStandsOutFromIt) {
             }
             EXPECT_GE(standsOut, edge * 3 / 4) << look.name << " " << name;
         }
+    }
+}
+
+// How many pixels round the focused control of `window` change by 3:1 or more when the focus
+// leaves it, with the window as the program left it: the test sets no keyboard flag of its own.
+int markedFocusPixels(QWidget* window) {
+    QWidget* w = window->focusWidget();
+    if (!w || !w->hasFocus())
+        return 0;
+    const QRect area =
+        QRect(w->mapTo(window, QPoint()), w->size()).adjusted(-2, -2, 2, 2) & window->rect();
+    QCoreApplication::processEvents();
+    const QImage focused = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    w->clearFocus();
+    QCoreApplication::processEvents();
+    const QImage plain = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    w->setFocus(Qt::OtherFocusReason);
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (contrast(focused.pixel(x, y), plain.pixel(x, y)) >= 3.0)
+                ++changed;
+    return changed;
+}
+
+// A message as the desktop shows it: a window of its own that takes the activation, closed at
+// once, which hands the activation back.
+void showRealMessage(const FakePlatform::Message& message) {
+    QMessageBox box(QMessageBox::Information, message.caption, message.text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    QTimer::singleShot(0, &box, [&box] {
+        (void)QTest::qWaitForWindowActive(&box);
+        box.accept();
+    });
+    box.exec();
+}
+
+class FocusOnReturn : public Focus {
+protected:
+    // Tabs from the name field to `list`, as a keyboard user gets there.
+    void tabTo(const char* list) {
+        txtName()->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < 4 && QApplication::focusWidget() != child(main, list); ++i)
+            QTest::keyClick(main->windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), child(main, list));
+    }
+
+    // The window is active again, its focus where it should be, and marked.
+    void expectMarked(QWidget* window, const char* focused, const std::string& where) {
+        ASSERT_NE(window, nullptr) << where;
+        // As the window manager hands it back once the window in front has gone.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << where;
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr) << where;
+        if (focused) {
+            EXPECT_EQ(w->objectName(), QString::fromLatin1(focused)) << where;
+        }
+        const int needed = std::min(40, std::min(w->width(), w->height()));
+        EXPECT_GE(markedFocusPixels(window), needed)
+            << where << ": " << w->objectName().toStdString() << " has the focus and shows none";
+    }
+};
+
+TEST_F(FocusOnReturn, TheFocusShowsWheneverAWindowGetsItBack) {
+    std::vector<Look> looks = otherLooks();
+    looks.insert(looks.begin(), defaultLook());
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("ada.orv"));
+    ASSERT_TRUE(
+        orv::writeSavedReading(saved, QStringLiteral("ADA"), 10, QStringLiteral("December"), 1915)
+            .isEmpty());
+    for (const Look& look : looks) {
+        applyLook(look);
+        closeAllWindows();
+        main = windows.createMainWindow();
+        main->show();
+        activate(main);
+
+        // Back: Tab to the day list, Enter for the reading, Alt+B.
+        enter("ann", 5, 4, 1980);
+        tabTo("cmbDate");
+        QTest::keyClick(main->windowHandle(), Qt::Key_Return);
+        frmDisplay* reading = windows.readingWindow();
+        ASSERT_NE(reading, nullptr) << look.name;
+        activate(reading);
+        QTest::keyClick(reading->windowHandle(), Qt::Key_B, Qt::AltModifier);
+        expectMarked(main, "cmbDate", look.name + " after Back");
+
+        // A message closed: 31 April refused, the day list keeps the focus.
+        enter("ann", 31, 4, 1980);
+        tabTo("cmbDate");
+        fake.messages.clear();
+        fake.onMessage = showRealMessage;
+        QTest::keyClick(main->windowHandle(), Qt::Key_Return);
+        fake.onMessage = nullptr;
+        EXPECT_EQ(fake.messages.size(), 1) << look.name;
+        expectMarked(main, "cmbDate", look.name + " after a message");
+
+        // The about box closed.
+        tabTo("cmbYear");
+        whileModal([&] { main->mnuAbout_Click(); }, [](QWidget* about) { about->close(); });
+        expectMarked(main, "cmbYear", look.name + " after the about box");
+
+        // The report closed, the reading's Print button keeps the focus.
+        enter("ann", 5, 4, 1980);
+        reading = generate();
+        ASSERT_NE(reading, nullptr) << look.name;
+        activate(reading);
+        child(reading, "cmdPrint")->setFocus(Qt::OtherFocusReason);
+        whileModal([&] { reading->cmdPrint_Click(); }, [](QWidget* report) { report->close(); });
+        expectMarked(reading, "cmdPrint", look.name + " after the report");
+
+        // A reading handed over while another is shown: whichever control of the reading
+        // window has the focus then is marked.
+        fake.messages.clear();
+        orv::OpenHandedOverReading(windows, main, saved);
+        EXPECT_TRUE(fake.messages.isEmpty()) << look.name;
+        expectMarked(windows.readingWindow(), nullptr, look.name + " after a hand-over");
     }
 }
 

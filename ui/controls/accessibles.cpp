@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStyle>
+#include <QTabWidget>
 
 namespace {
 
@@ -77,10 +78,53 @@ private:
     }
 };
 
+const char* const kHeading = "orvHeading";
+
+// A section title, which a screen reader lists and jumps to among the headings.
+class HeadingAccessible final : public QAccessibleWidget {
+public:
+    explicit HeadingAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Heading) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// The tab control holds the tab strip and the pages. The strip takes the focus for it, so the
+// control itself is no stop of its own; it is the pane of the tab shown, named after it.
+class TabPaneAccessible final : public QAccessibleWidget {
+public:
+    explicit TabPaneAccessible(QTabWidget* tabs) : QAccessibleWidget(tabs, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* tabs = static_cast<const QTabWidget*>(widget());
+        if (kind == QAccessible::Name && tabs->currentIndex() >= 0)
+            return tabs->tabText(tabs->currentIndex()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = false;
+        state.focused = false;
+        return state;
+    }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("QLabel") && widget->property(kHeading).toBool())
+        return new HeadingAccessible(static_cast<QLabel*>(widget));
+    if (className == QLatin1String("TabControl"))
+        return new TabPaneAccessible(static_cast<QTabWidget*>(widget));
+    // A rule between parts of a window, which a screen reader passes over.
+    if (className == QLatin1String("QFrame") &&
+        static_cast<QFrame*>(widget)->frameShape() == QFrame::HLine)
+        return new QAccessibleWidget(widget, QAccessible::Separator);
     if (className == QLatin1String("DateList"))
         return new DateListAccessible(static_cast<DateList*>(widget));
     // A label the keyboard stops on that shows no text is a picture (the boxes and the icons).
@@ -104,6 +148,10 @@ void install() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void markHeading(QLabel* label) {
+    label->setProperty(kHeading, true);
 }
 
 QString programIconDescription() {

@@ -1,5 +1,6 @@
 #include "ui/controls/controls.h"
 
+#include "ui/controls/accessibles.h"
 #include "ui/controls/focusring.h"
 #include "ui/controls/linklabel.h"
 #include "ui/controls/windowstyle.h"
@@ -34,6 +35,9 @@ QWidget* panel(QWidget* parent, const char* name, QRect geometry, const QColor& 
 QLabel* label(QWidget* parent, const Label& wanted) {
     auto* result = new QLabel(parent);
     result->setObjectName(QString::fromLatin1(wanted.name));
+    // Before the text: setting it makes a screen reader's bridge look the label up for good.
+    if (wanted.heading)
+        accessibility::markHeading(result);
     result->setTextFormat(Qt::PlainText);
     result->setAlignment(wanted.alignment);
     result->setFont(wanted.font);

@@ -32,6 +32,7 @@ struct Label {
     QFont font{};
     QColor colour = style::kBlack;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool heading = false; // a section title, announced as a heading
 };
 QLabel* label(QWidget* parent, const Label& wanted);
 

@@ -114,7 +114,31 @@ private:
     bool filled_ = false;
 };
 
+class FocusOnReturn final : public QObject {
+public:
+    explicit FocusOnReturn(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::WindowActivate) {
+            window_->setAttribute(Qt::WA_KeyboardFocusChange);
+            if (QWidget* focus = window_->focusWidget())
+                focus->update();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 } // namespace
+
+void showFocusOnReturn(QWidget* window) {
+    new FocusOnReturn(window);
+}
 
 void markFocus(QWidget* target) {
     new FocusRing(target);

@@ -16,4 +16,10 @@ void markFocus(QWidget* target);
 // around the label, since the text colour does.
 void markFocusByFilling(QWidget* target);
 
+// Keeps the focus of `window` marked whenever the window is made active again: after Back, a
+// closed message or dialog, a reading handed over. Qt's styles mark the focus only once it has
+// moved by keyboard in that window, so the control that has it would otherwise show nothing
+// while the keyboard still acts on it.
+void showFocusOnReturn(QWidget* window);
+
 } // namespace orv::style

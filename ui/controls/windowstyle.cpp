@@ -111,6 +111,8 @@ void fixClientSize(QMainWindow* window, QSize client) {
 
 namespace {
 
+const char* const kMenuHeight = "orvMenuHeight";
+
 // The room the window system's frame takes round a window: known once it has framed it, else a
 // title bar above, as most desktops draw it.
 QMargins frameAllowance(QWidget* window) {
@@ -121,23 +123,41 @@ QMargins frameAllowance(QWidget* window) {
     return {0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), 0, 0};
 }
 
-// Moves the content of `window` into a scroll area and makes the window no larger than `room`.
-void scrollContent(QWidget* window, QSize room) {
+// The part of the screen's free area a window may take. On a scaled screen the area and the
+// frame's edges are rounded to whole logical pixels, which can hide a screen pixel or two (a
+// one-pixel border is no logical pixel at 300 %), so one logical pixel is kept free all round.
+QRect usableArea(QWidget* window, QScreen* screen) {
+    const QRect area = screen->availableGeometry();
+    return qFuzzyCompare(window->devicePixelRatioF(), 1.0) ? area : area.adjusted(1, 1, -1, -1);
+}
+
+// Sizes a window whose content scrolls: as large as its content, no larger than `room`.
+void sizeToRoom(QWidget* window, QScrollArea* scroll, QSize room) {
+    const QSize content = scroll->widget()->size();
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    QSize wanted(content.width(), content.height() + scroll->property(kMenuHeight).toInt());
+    if (wanted.height() > room.height())
+        wanted.rwidth() += bar;
+    if (wanted.width() > room.width())
+        wanted.rheight() += bar;
+    window->setMinimumSize(0, 0);
+    window->setFixedSize(wanted.boundedTo(room));
+}
+
+// Moves the content of `window` into a scroll area; returns that area.
+QScrollArea* scrollContent(QWidget* window) {
     auto* scroll = new QScrollArea(window);
     scroll->setObjectName(QStringLiteral("qt_screen_fit"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(false);
-    QSize content;
-    int menuHeight = 0;
     if (auto* main = qobject_cast<QMainWindow*>(window)) {
         QWidget* client = main->centralWidget();
-        content = client->size();
-        menuHeight = window->height() - content.height();
+        scroll->setProperty(kMenuHeight, window->height() - client->height());
         // Moved within the same window, the controls keep their keyboard order.
         scroll->setWidget(client);
         main->setCentralWidget(scroll);
     } else {
-        content = window->size();
+        const QSize content = window->size();
         auto* client = new QWidget;
         client->setObjectName(window->objectName() + QStringLiteral("Client"));
         client->setPalette(window->palette());
@@ -157,29 +177,19 @@ void scrollContent(QWidget* window, QSize room) {
             child->setHidden(hidden);
         }
     }
-    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-    QSize wanted(content.width(), content.height() + menuHeight);
-    if (wanted.height() > room.height())
-        wanted.rwidth() += bar;
-    if (wanted.width() > room.width())
-        wanted.rheight() += bar;
-    window->setMinimumSize(0, 0);
-    window->setFixedSize(wanted.boundedTo(room));
+    return scroll;
 }
 
-} // namespace
-
-void centreOnScreen(QWidget* window) {
-    QScreen* screen = window->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QMargins frame = frameAllowance(window);
+// Fits `window` into its screen's free area and centres it there, its frame taken as `frame`.
+void fitAndCentre(QWidget* window, QScreen* screen, QMargins frame) {
+    const QRect area = usableArea(window, screen);
     const QSize room = area.size().shrunkBy(frame);
-    if (window->width() > room.width() || window->height() > room.height())
-        scrollContent(window, room);
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("qt_screen_fit"));
+    if (!scroll && (window->width() > room.width() || window->height() > room.height()))
+        scroll = scrollContent(window);
+    // A scrolling window takes as much of the area as its content can use, no more.
+    if (scroll)
+        sizeToRoom(window, scroll, room);
     const QSize outer = window->size().grownBy(frame);
     QPoint corner = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
     // Never past the area's top or left edge: the title bar and menu stay in reach.
@@ -189,6 +199,60 @@ void centreOnScreen(QWidget* window) {
     // the frame's own room is added or the title bar would land above the area's top.
     const bool frameKnown = window->frameGeometry().topLeft() != window->geometry().topLeft();
     window->move(frameKnown ? corner : corner + QPoint(frame.left(), frame.top()));
+}
+
+// Fits the window again once the window manager has framed it: the frame it drew may be larger
+// than the allowance made before (a panel's window manager with wide borders) or smaller (a
+// title bar that does not grow with the screen's scale), and the window would reach under a
+// panel or leave part of the area unused.
+class FrameWatch final : public QObject {
+public:
+    explicit FrameWatch(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(QStringLiteral("qt_frame_watch"));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_)
+            return false;
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+            break;
+        default:
+            return false;
+        }
+        const QWindow* handle = window_->windowHandle();
+        if (!handle || handle->frameMargins().isNull() || !window_->isVisible())
+            return false;
+        window_->removeEventFilter(this);
+        deleteLater();
+        if (QScreen* screen = window_->screen())
+            fitAndCentre(window_, screen, handle->frameMargins());
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QWindow* handle = window->windowHandle();
+    const bool framed = handle && !handle->frameMargins().isNull();
+    fitAndCentre(window, screen, frameAllowance(window));
+    if (!framed && QGuiApplication::platformName() != QLatin1String("offscreen") &&
+        !window->findChild<QObject*>(QStringLiteral("qt_frame_watch"), Qt::FindDirectChildrenOnly))
+        new FrameWatch(window);
 }
 
 } // namespace orv::style

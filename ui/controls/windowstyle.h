@@ -53,7 +53,8 @@ void fixClientSize(QMainWindow* window, QSize client);
 
 // Moves a window, about to be shown, to the middle of its screen. A window larger than the
 // screen's free area is first made to fit it: its content goes into a scroll area as large as
-// the area allows, and the window is placed whole inside the area. One that fits is untouched.
+// the area allows, and the window is placed whole inside the area. One that fits keeps its size.
+// Once the window manager has framed the window, both are done again with the frame it drew.
 void centreOnScreen(QWidget* window);
 
 } // namespace orv::style

@@ -4,6 +4,8 @@
 #include "platform/webpages.h"
 #include "ui/controls/accessibles.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/focusring.h"
+#include "ui/controls/highcontrast.h"
 #include "ui/controls/keyboard.h"
 #include "ui/controls/linklabel.h"
 #include "ui/controls/picturebox.h"
@@ -73,8 +75,11 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     auto* line2 = new QFrame(this);
     line2->setObjectName(QStringLiteral("Line2"));
-    line2->setFrameStyle(QFrame::NoFrame);
-    s::setBackground(line2, s::kDarkGreen);
+    // A plain rule in the text colour: a screen reader passes over it, and under high contrast
+    // it takes the desktop's text colour with the rest.
+    line2->setFrameStyle(QFrame::HLine | QFrame::Plain);
+    line2->setLineWidth(1);
+    s::setForeground(line2, s::kDarkGreen);
     line2->setGeometry(twips(-60), twips(3360), twips(6360) - twips(-60) + 1, 1);
 
     QPushButton* cmdOK = c::button(
@@ -84,6 +89,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setTabOrder(cmdOK, picIcon);
     keys::linksAfter(picIcon);
     keys::enterPressesFocusedButton(this);
+    s::followHighContrast(this);
+    s::showFocusOnReturn(this);
     cmdOK->setFocus();
 }
 

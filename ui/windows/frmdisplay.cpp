@@ -1,6 +1,8 @@
 #include "ui/windows/frmdisplay.h"
 
 #include "engine/picturecache.h"
+#include "ui/controls/focusring.h"
+#include "ui/controls/highcontrast.h"
 #include "ui/controls/picturebox.h"
 #include "ui/controls/twips.h"
 #include "ui/controls/windowstyle.h"
@@ -41,6 +43,8 @@ frmDisplay::frmDisplay(orv::WindowManager& windows) : windows_(windows) {
     buildMenus();
     orv::style::fixClientSize(this, orv::twipRect(0, 0, 9135, 8175).size());
     orv::acceptReadingDrops(windows_, this);
+    orv::style::followHighContrast(this);
+    orv::style::showFocusOnReturn(this);
     Form_Load();
 }
 

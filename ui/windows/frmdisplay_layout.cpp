@@ -84,7 +84,8 @@ QWidget* frmDisplay::buildTab(int tab) {
                          .text = tr(caption.text),
                          .at = twipPoint(caption.left, caption.top),
                          .font = s::verdana(8.25, true, true),
-                         .colour = caption.title ? s::kMagenta : s::kOrange});
+                         .colour = caption.title ? s::kMagenta : s::kOrange,
+                         .heading = caption.title});
     }
     int index = firstFieldOf(tab);
     for (const ReadingField& field : page.fields) {

@@ -5,6 +5,7 @@
 #include "ui/controls/accessibles.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/focusring.h"
+#include "ui/controls/highcontrast.h"
 #include "ui/controls/keyboard.h"
 #include "ui/controls/linklabel.h"
 #include "ui/controls/twips.h"
@@ -26,24 +27,33 @@ const QColor kLinkBlue{0, 0, 192};
 const QColor kYellow{255, 255, 0};
 
 // A navy frame with its white caption set into the top edge, as the desktop draws a frame.
+// Drawn from its palette, so a high-contrast desktop's colours reach it as they reach the rest.
 class NavyFrame final : public QGroupBox {
 public:
     NavyFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
         setFont(orv::style::verdana(9.75, true));
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, kNavy);
+        colours.setColor(QPalette::WindowText, Qt::white);
+        colours.setColor(QPalette::Dark, QColor(128, 128, 128));
+        colours.setColor(QPalette::Light, Qt::white);
+        setPalette(colours);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), kNavy);
+        const QPalette& colours = palette();
+        painter.fillRect(rect(), colours.color(QPalette::Window));
         const QFontMetrics metrics(font());
         const QRect edge = rect().adjusted(0, metrics.height() / 2, -1, -1);
-        painter.setPen(QColor(128, 128, 128));
+        painter.setPen(colours.color(QPalette::Dark));
         painter.drawRect(edge.adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::white);
+        painter.setPen(colours.color(QPalette::Light));
         painter.drawRect(edge.adjusted(1, 1, 0, 0));
         const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 6, metrics.height());
-        painter.fillRect(caption, kNavy);
+        painter.fillRect(caption, colours.color(QPalette::Window));
+        painter.setPen(colours.color(QPalette::WindowText));
         painter.drawText(caption, Qt::AlignCenter, title());
     }
 };
@@ -142,6 +152,8 @@ frmExitScreen::frmExitScreen() {
     cmdClose_->setFocus();
 
     Form_Load();
+    orv::style::followHighContrast(this);
+    orv::style::showFocusOnReturn(this);
 }
 
 frmExitScreen::~frmExitScreen() = default;
@@ -175,6 +187,8 @@ void frmExitScreen::buildReferFrame() {
     txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage_->setTabChangesFocus(true);
     setTextOf(txtMessage_, tr("Your Message") + QStringLiteral("\r\n"));
+    // Never seen, so not shown: a screen reader would otherwise announce a field no one sees.
+    txtMessage_->hide();
 
     // Named by what they hold: the frame's caption would otherwise name all five alike.
     txtName_->setAccessibleName(tr("Your name"));

@@ -7,6 +7,8 @@
 #include "platform/platform.h"
 #include "platform/translation.h"
 #include "ui/controls/accessibles.h"
+#include "ui/controls/focusring.h"
+#include "ui/controls/highcontrast.h"
 #include "ui/controls/linklabel.h"
 #include "ui/controls/twips.h"
 #include "ui/controls/windowstyle.h"
@@ -86,6 +88,8 @@ frmMain::frmMain(orv::WindowManager& windows) : windows_(windows) {
 
     orv::acceptReadingDrops(windows_, this);
     Form_Load();
+    orv::style::followHighContrast(this);
+    orv::style::showFocusOnReturn(this);
     txtName_->setFocus();
 }
 

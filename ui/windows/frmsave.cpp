@@ -2,11 +2,13 @@
 
 #include "engine/modstavemancy.h"
 #include "persistence/savedreading.h"
+#include "persistence/scrambler.h"
 #include "platform/dialogfolder.h"
 #include "platform/platform.h"
 #include "platform/webpages.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/focusring.h"
+#include "ui/controls/highcontrast.h"
 #include "ui/controls/keyboard.h"
 #include "ui/controls/linklabel.h"
 #include "ui/controls/programicon.h"
@@ -42,6 +44,8 @@ frmSave::frmSave(const orv::WindowManager& windows, QWidget* parent)
     orv::style::setBackground(this, orv::style::kLightGreen);
     setFont(orv::style::verdana(8.25));
     buildControls();
+    orv::style::followHighContrast(this);
+    orv::style::showFocusOnReturn(this);
     Form_Load();
 }
 
@@ -78,6 +82,8 @@ void frmSave::buildControls() {
     page.setColor(QPalette::Highlight, s::kNavy);
     page.setColor(QPalette::HighlightedText, Qt::white);
     RTB->setPalette(page);
+    // A page, black on white with the report's own colours, on any desktop.
+    s::keepOwnColours(RTB);
     s::useOwnStyle(RTB);
     s::markFocus(RTB);
 
@@ -126,6 +132,26 @@ void frmSave::Form_Load() {
 }
 
 void frmSave::cmdSave_Click() {
+    // Said before a file is chosen: a name the file cannot hold would only be refused after.
+    QString name = modStavemancy::strName;
+    if (const QString reason = orv::unsavableNameReason(name); !reason.isEmpty()) {
+        const QString kept = orv::savableName(name).trimmed();
+        if (kept.isEmpty()) {
+            orv::showMessage(this,
+                             tr("%1\n\nWithout them no name is left, so the reading cannot be "
+                                "saved.")
+                                 .arg(reason),
+                             orv::MessageIcon::Critical);
+            return;
+        }
+        const orv::MessageAnswer answer = orv::showMessage(
+            this,
+            tr("%1\n\nSave the reading without them, with the name \"%2\"?").arg(reason, kept),
+            orv::MessageIcon::Information, orv::MessageButtons::YesNo);
+        if (answer != orv::MessageAnswer::Yes)
+            return;
+        name = kept;
+    }
     orv::FileDialogOptions options;
     options.title = QStringLiteral("Kestra Free Orvalin");
     options.filter = QStringLiteral("Kestra Free Orvalin (*.orv)");
@@ -133,9 +159,8 @@ void frmSave::cmdSave_Click() {
     const QString path = orv::askSaveFileName(this, options);
     if (path.isEmpty())
         return;
-    const QString reason =
-        orv::writeSavedReading(path, modStavemancy::strName, modStavemancy::intDate,
-                               modStavemancy::strMonth, modStavemancy::intYear);
+    const QString reason = orv::writeSavedReading(path, name, modStavemancy::intDate,
+                                                  modStavemancy::strMonth, modStavemancy::intYear);
     if (!reason.isEmpty())
         orv::showMessage(this,
                          tr("The reading could not be saved as\n%1\n\n%2")

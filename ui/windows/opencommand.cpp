@@ -2,6 +2,7 @@
 
 #include "engine/birthdetails.h"
 #include "persistence/savedreading.h"
+#include "persistence/scrambler.h"
 #include "platform/dialogfolder.h"
 #include "platform/platform.h"
 #include "ui/windows/frmdisplay.h"
@@ -74,7 +75,11 @@ std::optional<SavedReadingValues> readValues(frmMain* mainWindow, QWidget* over,
         refuseFile(over, path, reason);
         return std::nullopt;
     }
-    return read.values;
+    // A character the file cannot hold (a line feed within a line, whose scrambled form is an
+    // invisible control) would make the reading one that can never be saved again.
+    SavedReadingValues values = read.values;
+    values.name = savableName(values.name);
+    return values;
 }
 
 // The window the user has before them: the reading while one is shown, else the main window.
