@@ -728,85 +728,85 @@ Download the programs that speak to you, try them out, and share them with your 
 <context>
     <name>orv::Gods</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+21"/>
+        <location filename="../engine/signprofile.cpp" line="+19"/>
         <source>Aesir</source>
         <extracomment>The gods of the main Norse family, as a group.</extracomment>
         <translation>الآسير</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Vanir</source>
         <extracomment>The Norse gods of fertility and wealth, as a group.</extracomment>
         <translation>الفانير</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Freya,Freyr,Aclis</source>
         <extracomment>Three gods joined by bare commas; your language may join them its own way.</extracomment>
         <translation>فريا، فرير، ألكيس</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Valkyrjur</source>
         <extracomment>The Valkyries, the choosers of the slain in Norse myth.</extracomment>
         <translation>الفالكيريات</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Freyr,Elves</source>
         <extracomment>Freyr and the elves, joined by a bare comma; your language may join them its own way.</extracomment>
         <translation>فرير، الإلف</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Frigg,Nerthus,Hel</source>
         <extracomment>Three goddesses joined by bare commas.</extracomment>
         <translation>فريغ، نيرثوس، هيل</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>Tyr,Mani</source>
         <extracomment>Tyr and Mani, the moon, joined by a bare comma.</extracomment>
         <translation>تير، ماني</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Idhunna,Ullr</source>
         <extracomment>Idun, keeper of the apples of youth, and Ullr, joined by a bare comma.</extracomment>
         <translation>إيدون، أولر</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Forseti</source>
         <extracomment>The Norse god of justice.</extracomment>
         <translation>فورسيتي</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Nornir,Etins</source>
         <extracomment>The Norns and the giants, joined by a bare comma.</extracomment>
         <translation>النورنات، العمالقة</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Ymir</source>
         <extracomment>The first of the giants in Norse myth.</extracomment>
         <translation>يمير</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
         <source>Odin,Freya</source>
         <extracomment>Two gods joined by a bare comma.</extracomment>
         <translation>أودين، فريا</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Thor</source>
         <extracomment>The Norse god of thunder.</extracomment>
         <translation>ثور</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Odin,Freya,Dwarves</source>
         <extracomment>Two gods and the dwarves, joined by bare commas.</extracomment>
         <translation>أودين، فريا، الأقزام</translation>
@@ -818,19 +818,19 @@ Download the programs that speak to you, try them out, and share them with your 
         <translation>عمالقة الصقيع</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Freyr,Sol</source>
         <extracomment>Freyr and Sol, the sun, joined by a bare comma.</extracomment>
         <translation>فرير، سول</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Heimdall,Odin</source>
         <extracomment>Two gods joined by a bare comma.</extracomment>
         <translation>هايمدال، أودين</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Nornir</source>
         <extracomment>The Norns, the three women of fate in Norse myth.</extracomment>
         <translation>النورنات</translation>
@@ -867,72 +867,72 @@ Download the programs that speak to you, try them out, and share them with your 
 <context>
     <name>orv::Keywords</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="-140"/>
+        <location filename="../engine/signprofile.cpp" line="-100"/>
         <source>Wealth, Mobility, Fulfillment, Intuition</source>
         <translation>ثروة، حركة، تحقُّق، حدس</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Beginnings, Spirituality, Opportunity, Harmony</source>
         <translation>بدايات، روحانية، فرصة، انسجام</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Duality, Movement, Partnership, Interaction, Harmony</source>
         <translation>ثنائية، حركة، شراكة، تفاعل، انسجام</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Spirit, Protection, Sanctuary, Refuge, Power, Divinity</source>
         <translation>روح، حماية، حَرَم، ملاذ، قوة، ألوهية</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Joy, Pleasure, Hope, Fellowship</source>
         <translation>فرح، متعة، أمل، رفقة</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry</source>
         <translation>رعاية، ولادة جديدة، نمو، انتقال، روح، كتمان، حماية، نَسَب</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty</source>
         <translation>عدالة، نظام، نصر، سَنَد، تضحية بالنفس، إيمان، وفاء</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>Communication, Death, Regeneration, Knowledge, Dreaming</source>
         <translation>تواصل، موت، تجدُّد، معرفة، أحلام</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Rhythm, Movement, Travel, Spiritual</source>
         <translation>إيقاع، حركة، سفر، روحانية</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Need, Help, Resistance, Love</source>
         <translation>حاجة، عون، مقاومة، حب</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Transformation, Change, Evolution, Protection</source>
         <translation>تحوُّل، تغيير، تطوُّر، حماية</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Gift, Exchange, Interaction, Balance</source>
         <translation>هِبة، تبادل، تفاعل، توازن</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Protection, Action, Destruction, Willpower</source>
         <translation>حماية، فعل، هدم، قوة الإرادة</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Rebirth, Knowledge, Communication, Justice</source>
         <translation>ولادة جديدة، معرفة، تواصل، عدالة</translation>
     </message>
@@ -942,17 +942,17 @@ Download the programs that speak to you, try them out, and share them with your 
         <translation>قيد، قوة هائلة، اندماج تدريجي، تأخير</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Cycles, Right Action, Completion, Fertility, Natural Law</source>
         <translation>دورات، عمل صائب، اكتمال، خصوبة، قانون الطبيعة</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Godhood, Humanity, Ancestors</source>
         <translation>ألوهية، إنسانية، أسلاف</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Birth, Wisdom, Kinship, Manifestation, Chance, Luck</source>
         <translation>ميلاد، حكمة، قرابة، تجلٍّ، مصادفة، حظ</translation>
     </message>
@@ -1205,7 +1205,7 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
 <context>
     <name>orv::Planets</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="-153"/>
+        <location filename="../engine/signprofile.cpp" line="-112"/>
         <source>Mars</source>
         <translation>المريخ</translation>
     </message>
@@ -1567,7 +1567,7 @@ File not found. Please check the file name and try again.</source>
 <context>
     <name>orv::TarotCards</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+151"/>
+        <location filename="../engine/signprofile.cpp" line="+108"/>
         <source>Emperor</source>
         <translation>الإمبراطور</translation>
     </message>

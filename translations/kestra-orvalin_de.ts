@@ -33,7 +33,7 @@
     <message>
         <location line="+6"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Erhalten Sie dieses Programm ganz unter Ihrer eigenen Marke für Ihre Website.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Bieten Sie dieses Programm unter Ihrer eigenen Marke an.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -728,85 +728,85 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>orv::Gods</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+21"/>
+        <location filename="../engine/signprofile.cpp" line="+19"/>
         <source>Aesir</source>
         <extracomment>The gods of the main Norse family, as a group.</extracomment>
         <translation>Asen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Vanir</source>
         <extracomment>The Norse gods of fertility and wealth, as a group.</extracomment>
         <translation>Wanen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Freya,Freyr,Aclis</source>
         <extracomment>Three gods joined by bare commas; your language may join them its own way.</extracomment>
         <translation>Freyja, Freyr, Alcis</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Valkyrjur</source>
         <extracomment>The Valkyries, the choosers of the slain in Norse myth.</extracomment>
         <translation>Walküren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Freyr,Elves</source>
         <extracomment>Freyr and the elves, joined by a bare comma; your language may join them its own way.</extracomment>
         <translation>Freyr, Elfen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Frigg,Nerthus,Hel</source>
         <extracomment>Three goddesses joined by bare commas.</extracomment>
         <translation>Frigg, Nerthus, Hel</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>Tyr,Mani</source>
         <extracomment>Tyr and Mani, the moon, joined by a bare comma.</extracomment>
         <translation>Tyr, Mani</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Idhunna,Ullr</source>
         <extracomment>Idun, keeper of the apples of youth, and Ullr, joined by a bare comma.</extracomment>
         <translation>Iduna, Ullr</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Forseti</source>
         <extracomment>The Norse god of justice.</extracomment>
         <translation>Forseti</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Nornir,Etins</source>
         <extracomment>The Norns and the giants, joined by a bare comma.</extracomment>
         <translation>Nornen, Riesen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Ymir</source>
         <extracomment>The first of the giants in Norse myth.</extracomment>
         <translation>Ymir</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
         <source>Odin,Freya</source>
         <extracomment>Two gods joined by a bare comma.</extracomment>
         <translation>Odin, Freyja</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Thor</source>
         <extracomment>The Norse god of thunder.</extracomment>
         <translation>Thor</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Odin,Freya,Dwarves</source>
         <extracomment>Two gods and the dwarves, joined by bare commas.</extracomment>
         <translation>Odin, Freyja, Zwerge</translation>
@@ -818,19 +818,19 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
         <translation>Reifriesen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Freyr,Sol</source>
         <extracomment>Freyr and Sol, the sun, joined by a bare comma.</extracomment>
         <translation>Freyr, Sol</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Heimdall,Odin</source>
         <extracomment>Two gods joined by a bare comma.</extracomment>
         <translation>Heimdall, Odin</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Nornir</source>
         <extracomment>The Norns, the three women of fate in Norse myth.</extracomment>
         <translation>Nornen</translation>
@@ -867,72 +867,72 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>orv::Keywords</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="-140"/>
+        <location filename="../engine/signprofile.cpp" line="-100"/>
         <source>Wealth, Mobility, Fulfillment, Intuition</source>
         <translation>Reichtum, Beweglichkeit, Erfüllung, Intuition</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Beginnings, Spirituality, Opportunity, Harmony</source>
         <translation>Anfänge, Spiritualität, Gelegenheit, Harmonie</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Duality, Movement, Partnership, Interaction, Harmony</source>
         <translation>Dualität, Bewegung, Partnerschaft, Miteinander, Harmonie</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Spirit, Protection, Sanctuary, Refuge, Power, Divinity</source>
         <translation>Geist, Schutz, Heiligtum, Zuflucht, Macht, Göttlichkeit</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Joy, Pleasure, Hope, Fellowship</source>
         <translation>Freude, Vergnügen, Hoffnung, Gemeinschaft</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry</source>
         <translation>Fürsorge, Wiedergeburt, Wachstum, Übergang, Geist, Verborgenheit, Schutz, Ahnen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty</source>
         <translation>Gerechtigkeit, Ordnung, Sieg, Beistand, Selbstopfer, Glaube, Treue</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>Communication, Death, Regeneration, Knowledge, Dreaming</source>
         <translation>Kommunikation, Tod, Erneuerung, Wissen, Träumen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Rhythm, Movement, Travel, Spiritual</source>
         <translation>Rhythmus, Bewegung, Reisen, Spiritualität</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Need, Help, Resistance, Love</source>
         <translation>Not, Hilfe, Widerstand, Liebe</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Transformation, Change, Evolution, Protection</source>
         <translation>Wandlung, Veränderung, Entwicklung, Schutz</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Gift, Exchange, Interaction, Balance</source>
         <translation>Gabe, Austausch, Miteinander, Gleichgewicht</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Protection, Action, Destruction, Willpower</source>
         <translation>Schutz, Tatkraft, Zerstörung, Willenskraft</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Rebirth, Knowledge, Communication, Justice</source>
         <translation>Wiedergeburt, Wissen, Kommunikation, Gerechtigkeit</translation>
     </message>
@@ -942,17 +942,17 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
         <translation>Zwang, Urgewalt, allmähliche Integration, Verzögerung</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Cycles, Right Action, Completion, Fertility, Natural Law</source>
         <translation>Zyklen, rechtes Tun, Vollendung, Fruchtbarkeit, Naturgesetz</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Godhood, Humanity, Ancestors</source>
         <translation>Göttlichkeit, Menschheit, Ahnen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Birth, Wisdom, Kinship, Manifestation, Chance, Luck</source>
         <translation>Geburt, Weisheit, Sippe, Offenbarung, Zufall, Glück</translation>
     </message>
@@ -1205,7 +1205,7 @@ Die Rune gehört auch Freyr und seiner Zwillingsschwester Freyja, den Hütern de
 <context>
     <name>orv::Planets</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="-153"/>
+        <location filename="../engine/signprofile.cpp" line="-112"/>
         <source>Mars</source>
         <translation>Mars</translation>
     </message>
@@ -1567,7 +1567,7 @@ Diese Datei wurde nicht gefunden. Bitte prüfen Sie den Dateinamen und versuchen
 <context>
     <name>orv::TarotCards</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+151"/>
+        <location filename="../engine/signprofile.cpp" line="+108"/>
         <source>Emperor</source>
         <translation>Der Herrscher</translation>
     </message>

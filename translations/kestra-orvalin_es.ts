@@ -728,85 +728,85 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>orv::Gods</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+21"/>
+        <location filename="../engine/signprofile.cpp" line="+19"/>
         <source>Aesir</source>
         <extracomment>The gods of the main Norse family, as a group.</extracomment>
         <translation>Ases</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Vanir</source>
         <extracomment>The Norse gods of fertility and wealth, as a group.</extracomment>
         <translation>Vanes</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Freya,Freyr,Aclis</source>
         <extracomment>Three gods joined by bare commas; your language may join them its own way.</extracomment>
         <translation>Freyja, Freyr, Alcis</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Valkyrjur</source>
         <extracomment>The Valkyries, the choosers of the slain in Norse myth.</extracomment>
         <translation>Valquirias</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Freyr,Elves</source>
         <extracomment>Freyr and the elves, joined by a bare comma; your language may join them its own way.</extracomment>
         <translation>Freyr, elfos</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Frigg,Nerthus,Hel</source>
         <extracomment>Three goddesses joined by bare commas.</extracomment>
         <translation>Frigg, Nerthus, Hel</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>Tyr,Mani</source>
         <extracomment>Tyr and Mani, the moon, joined by a bare comma.</extracomment>
         <translation>Tyr, Máni</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Idhunna,Ullr</source>
         <extracomment>Idun, keeper of the apples of youth, and Ullr, joined by a bare comma.</extracomment>
         <translation>Idun, Ull</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Forseti</source>
         <extracomment>The Norse god of justice.</extracomment>
         <translation>Forseti</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Nornir,Etins</source>
         <extracomment>The Norns and the giants, joined by a bare comma.</extracomment>
         <translation>Nornas, gigantes</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Ymir</source>
         <extracomment>The first of the giants in Norse myth.</extracomment>
         <translation>Ymir</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
         <source>Odin,Freya</source>
         <extracomment>Two gods joined by a bare comma.</extracomment>
         <translation>Odín, Freyja</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Thor</source>
         <extracomment>The Norse god of thunder.</extracomment>
         <translation>Thor</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Odin,Freya,Dwarves</source>
         <extracomment>Two gods and the dwarves, joined by bare commas.</extracomment>
         <translation>Odín, Freyja, enanos</translation>
@@ -818,19 +818,19 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
         <translation>Gigantes de escarcha</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Freyr,Sol</source>
         <extracomment>Freyr and Sol, the sun, joined by a bare comma.</extracomment>
         <translation>Freyr, Sól</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Heimdall,Odin</source>
         <extracomment>Two gods joined by a bare comma.</extracomment>
         <translation>Heimdall, Odín</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Nornir</source>
         <extracomment>The Norns, the three women of fate in Norse myth.</extracomment>
         <translation>Nornas</translation>
@@ -867,72 +867,72 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
 <context>
     <name>orv::Keywords</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="-140"/>
+        <location filename="../engine/signprofile.cpp" line="-100"/>
         <source>Wealth, Mobility, Fulfillment, Intuition</source>
         <translation>Riqueza, movilidad, plenitud, intuición</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Beginnings, Spirituality, Opportunity, Harmony</source>
         <translation>Comienzos, espiritualidad, oportunidad, armonía</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Duality, Movement, Partnership, Interaction, Harmony</source>
         <translation>Dualidad, movimiento, alianza, interacción, armonía</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Spirit, Protection, Sanctuary, Refuge, Power, Divinity</source>
         <translation>Espíritu, protección, santuario, refugio, poder, divinidad</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Joy, Pleasure, Hope, Fellowship</source>
         <translation>Alegría, placer, esperanza, compañerismo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry</source>
         <translation>Crianza, renacimiento, crecimiento, transición, espíritu, ocultación, protección, linaje</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty</source>
         <translation>Justicia, orden, victoria, apoyo, abnegación, fe, lealtad</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>Communication, Death, Regeneration, Knowledge, Dreaming</source>
         <translation>Comunicación, muerte, regeneración, conocimiento, sueños</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Rhythm, Movement, Travel, Spiritual</source>
         <translation>Ritmo, movimiento, viaje, espiritualidad</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Need, Help, Resistance, Love</source>
         <translation>Necesidad, ayuda, resistencia, amor</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Transformation, Change, Evolution, Protection</source>
         <translation>Transformación, cambio, evolución, protección</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Gift, Exchange, Interaction, Balance</source>
         <translation>Don, intercambio, interacción, equilibrio</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Protection, Action, Destruction, Willpower</source>
         <translation>Protección, acción, destrucción, voluntad</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Rebirth, Knowledge, Communication, Justice</source>
         <translation>Renacimiento, conocimiento, comunicación, justicia</translation>
     </message>
@@ -942,17 +942,17 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
         <translation>Restricción, fuerza descomunal, integración gradual, demora</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Cycles, Right Action, Completion, Fertility, Natural Law</source>
         <translation>Ciclos, acción justa, culminación, fertilidad, ley natural</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Godhood, Humanity, Ancestors</source>
         <translation>Divinidad, humanidad, antepasados</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Birth, Wisdom, Kinship, Manifestation, Chance, Luck</source>
         <translation>Nacimiento, sabiduría, familia, manifestación, azar, suerte</translation>
     </message>
@@ -1205,7 +1205,7 @@ La runa pertenece también a Freyr y a su hermana gemela Freyja, guardianes de l
 <context>
     <name>orv::Planets</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="-153"/>
+        <location filename="../engine/signprofile.cpp" line="-112"/>
         <source>Mars</source>
         <translation>Marte</translation>
     </message>
@@ -1567,7 +1567,7 @@ No se encontró el archivo. Comprueba el nombre e inténtalo de nuevo.</translat
 <context>
     <name>orv::TarotCards</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+151"/>
+        <location filename="../engine/signprofile.cpp" line="+108"/>
         <source>Emperor</source>
         <translation>El Emperador</translation>
     </message>

@@ -15,7 +15,7 @@
     <message>
         <location filename="../ui/report/reporttextbox.cpp" line="+186"/>
         <source>This is too much to paste: the report holds at most %L1 characters.</source>
-        <translation>Le texte collé est trop long : le rapport ne peut pas dépasser %L1 caractères.</translation>
+        <translation>Le texte collé est trop long&#xa0;: le rapport ne peut pas dépasser %L1 caractères.</translation>
     </message>
 </context>
 <context>
@@ -33,7 +33,7 @@
     <message>
         <location line="+6"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Une activité à domicile : lancez votre commerce sur Internet et gagnez de l’argent en ligne. Obtenez ce logiciel entièrement à votre marque pour votre site.</translation>
+        <translation>Une activité à domicile&#xa0;: lancez votre commerce sur Internet et gagnez de l’argent en ligne. Obtenez ce logiciel entièrement à votre marque pour votre site.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -172,12 +172,12 @@
     <message>
         <location filename="../ui/windows/frmdisplay.cpp" line="+28"/>
         <source>A picture of the tarot card %1</source>
-        <translation>Image de la carte du tarot : %1</translation>
+        <translation>Image de la carte du tarot&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A picture of the rune stone %1</source>
-        <translation>Image de la pierre runique : %1</translation>
+        <translation>Image de la pierre runique&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -260,7 +260,7 @@
     <message>
         <location line="+20"/>
         <source>Visit us now at %1 for more free readings and join our forum</source>
-        <translation>Rendez-vous sur %1 pour d’autres lectures gratuites et rejoignez notre forum</translation>
+        <translation>Rejoignez-nous sur %1 : lectures gratuites et forum</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -314,7 +314,7 @@
 Download the programs that speak to you, try them out, and share them with your friends and family: a reading means even more when you can compare it with someone you know.</source>
         <translation>Quillora réunit nos logiciels d’astrologie, de voyance, de tarot, de numérologie et d’ésotérisme, faits avec le même soin que le programme que vous venez d’utiliser. Chacun vous offre un regard neuf sur vous-même et sur ceux qui vous entourent.
 
-Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec vos amis et votre famille : une lecture prend encore plus de sens quand on peut la comparer avec celle d’un proche.</translation>
+Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec vos amis et votre famille&#xa0;: une lecture prend encore plus de sens quand on peut la comparer avec celle d’un proche.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -339,7 +339,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
     <message>
         <location line="+2"/>
         <source>Our forum needs your help: visit it regularly and take part, and you help us to maintain it and to make more programs like this one.</source>
-        <translation>Notre forum a besoin de vous : rendez-vous-y souvent et participez, vous nous aiderez à le faire vivre et à créer d’autres programmes comme celui-ci.</translation>
+        <translation>Notre forum a besoin de vous&#xa0;: rendez-vous-y souvent et participez, vous nous aiderez à le faire vivre et à créer d’autres programmes comme celui-ci.</translation>
     </message>
 </context>
 <context>
@@ -362,7 +362,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
     <message>
         <location line="+17"/>
         <source>Name:-</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -382,7 +382,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
     <message>
         <location line="+1"/>
         <source>Date Of Birth:-</source>
-        <translation>Naissance :</translation>
+        <translation>Naissance&#xa0;:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -497,7 +497,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
     <message>
         <location filename="../ui/controls/accessibles.cpp" line="+110"/>
         <source>The program&apos;s icon: a rune stone in front of a tarot card</source>
-        <translation>L’icône du programme : une pierre runique devant une carte du tarot</translation>
+        <translation>L’icône du programme&#xa0;: une pierre runique devant une carte du tarot</translation>
     </message>
 </context>
 <context>
@@ -505,12 +505,12 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
     <message>
         <location filename="../engine/birthdetails.h" line="+30"/>
         <source>Please Enter Only Alphabet !</source>
-        <translation>Veuillez saisir uniquement les lettres A à Z, sans accents (é = e, ç = c) !</translation>
+        <translation>Veuillez saisir uniquement les lettres A à Z, sans accents (é = e, ç = c)&#x202f;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter Your Name !</source>
-        <translation>Veuillez saisir votre nom !</translation>
+        <translation>Veuillez saisir votre nom&#x202f;!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -624,7 +624,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
     <message>
         <location line="+10"/>
         <source>Usage: %1 [options] [reading]</source>
-        <translation>Utilisation : %1 [options] [lecture]</translation>
+        <translation>Utilisation&#xa0;: %1 [options] [lecture]</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -668,7 +668,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
         <location line="+3"/>
         <source>Kestra Orvalin gives a reading that pairs the rune stones with the tarot cards. Type a name, pick a date of birth and the program finds the sun sign and shows, on two tabs:</source>
         <extracomment>The software centre&apos;s description, first paragraph; a list follows it.</extracomment>
-        <translation>Kestra Orvalin propose une lecture qui associe les pierres runiques aux cartes du tarot. Saisissez un nom, choisissez une date de naissance : le programme trouve le signe et affiche, sur deux onglets :</translation>
+        <translation>Kestra Orvalin propose une lecture qui associe les pierres runiques aux cartes du tarot. Saisissez un nom, choisissez une date de naissance&#xa0;: le programme trouve le signe et affiche, sur deux onglets&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -692,7 +692,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
         <location line="+5"/>
         <source>The report and some menus link to pages on the Kestra Orvalin web site, and the closing screen offers a form to recommend the program to a friend: what is typed there is handed to that web site in the browser.</source>
         <extracomment>The software centre&apos;s description, last paragraph.</extracomment>
-        <translation>Le rapport et certains menus renvoient à des pages du site de Kestra Orvalin, et l’écran de fermeture propose un formulaire pour recommander le programme à un ami : ce qui y est saisi est transmis à ce site dans le navigateur.</translation>
+        <translation>Le rapport et certains menus renvoient à des pages du site de Kestra Orvalin, et l’écran de fermeture propose un formulaire pour recommander le programme à un ami&#xa0;: ce qui y est saisi est transmis à ce site dans le navigateur.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -728,85 +728,85 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
 <context>
     <name>orv::Gods</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+21"/>
+        <location filename="../engine/signprofile.cpp" line="+19"/>
         <source>Aesir</source>
         <extracomment>The gods of the main Norse family, as a group.</extracomment>
         <translation>Ases</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Vanir</source>
         <extracomment>The Norse gods of fertility and wealth, as a group.</extracomment>
         <translation>Vanes</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Freya,Freyr,Aclis</source>
         <extracomment>Three gods joined by bare commas; your language may join them its own way.</extracomment>
         <translation>Freyja, Freyr, Alcis</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Valkyrjur</source>
         <extracomment>The Valkyries, the choosers of the slain in Norse myth.</extracomment>
         <translation>Valkyries</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Freyr,Elves</source>
         <extracomment>Freyr and the elves, joined by a bare comma; your language may join them its own way.</extracomment>
         <translation>Freyr, elfes</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Frigg,Nerthus,Hel</source>
         <extracomment>Three goddesses joined by bare commas.</extracomment>
         <translation>Frigg, Nerthus, Hel</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>Tyr,Mani</source>
         <extracomment>Tyr and Mani, the moon, joined by a bare comma.</extracomment>
         <translation>Tyr, Mani</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Idhunna,Ullr</source>
         <extracomment>Idun, keeper of the apples of youth, and Ullr, joined by a bare comma.</extracomment>
         <translation>Idunn, Ull</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Forseti</source>
         <extracomment>The Norse god of justice.</extracomment>
         <translation>Forseti</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Nornir,Etins</source>
         <extracomment>The Norns and the giants, joined by a bare comma.</extracomment>
         <translation>Nornes, géants</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Ymir</source>
         <extracomment>The first of the giants in Norse myth.</extracomment>
         <translation>Ymir</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
         <source>Odin,Freya</source>
         <extracomment>Two gods joined by a bare comma.</extracomment>
         <translation>Odin, Freyja</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Thor</source>
         <extracomment>The Norse god of thunder.</extracomment>
         <translation>Thor</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Odin,Freya,Dwarves</source>
         <extracomment>Two gods and the dwarves, joined by bare commas.</extracomment>
         <translation>Odin, Freyja, nains</translation>
@@ -818,19 +818,19 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
         <translation>Géants du givre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Freyr,Sol</source>
         <extracomment>Freyr and Sol, the sun, joined by a bare comma.</extracomment>
         <translation>Freyr, Sol</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Heimdall,Odin</source>
         <extracomment>Two gods joined by a bare comma.</extracomment>
         <translation>Heimdall, Odin</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Nornir</source>
         <extracomment>The Norns, the three women of fate in Norse myth.</extracomment>
         <translation>Nornes</translation>
@@ -867,72 +867,72 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
 <context>
     <name>orv::Keywords</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="-140"/>
+        <location filename="../engine/signprofile.cpp" line="-100"/>
         <source>Wealth, Mobility, Fulfillment, Intuition</source>
         <translation>Richesse, mobilité, accomplissement, intuition</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Beginnings, Spirituality, Opportunity, Harmony</source>
         <translation>Commencements, spiritualité, opportunité, harmonie</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Duality, Movement, Partnership, Interaction, Harmony</source>
         <translation>Dualité, mouvement, partenariat, interaction, harmonie</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Spirit, Protection, Sanctuary, Refuge, Power, Divinity</source>
         <translation>Esprit, protection, sanctuaire, refuge, pouvoir, divinité</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Joy, Pleasure, Hope, Fellowship</source>
         <translation>Joie, plaisir, espoir, fraternité</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry</source>
         <translation>Soin, renaissance, croissance, passage, esprit, secret, protection, ascendance</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty</source>
         <translation>Justice, ordre, victoire, soutien, abnégation, foi, loyauté</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>Communication, Death, Regeneration, Knowledge, Dreaming</source>
         <translation>Communication, mort, régénération, savoir, rêve</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Rhythm, Movement, Travel, Spiritual</source>
         <translation>Rythme, mouvement, voyage, spiritualité</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Need, Help, Resistance, Love</source>
         <translation>Besoin, aide, résistance, amour</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Transformation, Change, Evolution, Protection</source>
         <translation>Transformation, changement, évolution, protection</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Gift, Exchange, Interaction, Balance</source>
         <translation>Don, échange, interaction, équilibre</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Protection, Action, Destruction, Willpower</source>
         <translation>Protection, action, destruction, volonté</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Rebirth, Knowledge, Communication, Justice</source>
         <translation>Renaissance, savoir, communication, justice</translation>
     </message>
@@ -942,17 +942,17 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
         <translation>Contrainte, force colossale, intégration progressive, retard</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Cycles, Right Action, Completion, Fertility, Natural Law</source>
         <translation>Cycles, action juste, achèvement, fertilité, loi naturelle</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Godhood, Humanity, Ancestors</source>
         <translation>Divinité, humanité, ancêtres</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
         <source>Birth, Wisdom, Kinship, Manifestation, Chance, Luck</source>
         <translation>Naissance, sagesse, parenté, manifestation, hasard, chance</translation>
     </message>
@@ -962,17 +962,17 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
     <message>
         <location filename="../ui/windows/offertexts.cpp" line="+12"/>
         <source>Our forum is the place online for everything mystic, from runes and tarot to the stars: visit %1 now!</source>
-        <translation>Notre forum est le lieu de tout ce qui est mystique, des runes et du tarot aux étoiles : visitez %1 !</translation>
+        <translation>Notre forum est le lieu de tout ce qui est mystique, des runes et du tarot aux étoiles&#xa0;: visitez %1&#x202f;!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Activité à domicile : gagnez de l’argent en ligne avec votre commerce sur Internet. Proposez ce logiciel à votre marque sur votre site : cliquez ici pour en savoir plus.</translation>
+        <translation>Activité à domicile&#xa0;: gagnez de l’argent en ligne avec votre commerce sur Internet. Proposez ce logiciel à votre marque sur votre site&#xa0;: cliquez ici pour en savoir plus.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
-        <translation>Ce logiciel à vos couleurs : plus de fidélité et de visites pour votre site. Placez ici le nom et le lien de votre site. Détails dans « Aide ». Cliquez ici pour en savoir plus.</translation>
+        <translation>Ce logiciel à vos couleurs&#xa0;: plus de fidélité et de visites pour votre site. Placez ici le nom et le lien de votre site. Détails dans «&#xa0;Aide&#xa0;». Cliquez ici pour en savoir plus.</translation>
     </message>
 </context>
 <context>
@@ -1008,7 +1008,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
 %1
 
 %2</source>
-        <translation>La lecture enregistrée n’a pas pu être ouverte :
+        <translation>La lecture enregistrée n’a pas pu être ouverte&#xa0;:
 %1
 
 %2</translation>
@@ -1021,33 +1021,33 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
         <source>Fehu is the first stave of the old rune row, and its name means cattle. To the people who carved it, a herd was wealth that walked: it gave milk, hides and meat, it could be traded for land, and a tribe with sound beasts in the byre came safely through the winter. Drawn for you, Fehu promises material gain that is earned and keeps growing: a rise in pay, goods gathered in, old debts settled. Tend your means as a good herdsman tends his stock, and they will multiply.<byte value="xd"/>
 The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful earth, so it is read as an omen of fertility.</source>
         <extracomment>The CR LF before the sentence on Frey and Freya is a line break; keep it there.</extracomment>
-        <translation>Fehu est le premier signe de l’ancien alphabet runique, et son nom signifie bétail. Pour ceux qui le gravaient, un troupeau était une richesse sur pattes : il donnait lait, peaux et viande, s’échangeait contre des terres, et une tribu aux bêtes saines dans l’étable passait l’hiver en sûreté. Tiré pour vous, Fehu promet un gain matériel mérité et qui ne cesse de croître : une augmentation, des biens engrangés, de vieilles dettes réglées. Soignez vos ressources comme un bon bouvier soigne ses bêtes, et elles se multiplieront.<byte value="xd"/>
-La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la terre féconde ; on y lit donc un présage de fertilité.</translation>
+        <translation>Fehu est le premier signe de l’ancien alphabet runique, et son nom signifie bétail. Pour ceux qui le gravaient, un troupeau était une richesse sur pattes&#xa0;: il donnait lait, peaux et viande, s’échangeait contre des terres, et une tribu aux bêtes saines dans l’étable passait l’hiver en sûreté. Tiré pour vous, Fehu promet un gain matériel mérité et qui ne cesse de croître&#xa0;: une augmentation, des biens engrangés, de vieilles dettes réglées. Soignez vos ressources comme un bon bouvier soigne ses bêtes, et elles se multiplieront.<byte value="xd"/>
+La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la terre féconde&#x202f;; on y lit donc un présage de fertilité.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Taller at the shoulder than a man and never tamed, the aurochs was the great wild ox of the northern forests, and Uruz is its rune. A young hunter who brought one down won his place among the men, and its silver-rimmed horns were passed round at feasts. That raw power now stands behind you: health returning after illness, stamina for a long task, the nerve to hold your ground while others give way. Yet the beast that charges blindly ends in the pit trap. Aim your force at one worthy goal.</source>
-        <translation>Plus haut au garrot qu’un homme et jamais dompté, l’aurochs était le grand bœuf sauvage des forêts du Nord, et Uruz est sa rune. Le jeune chasseur qui en abattait un gagnait sa place parmi les hommes, et ses cornes cerclées d’argent circulaient aux festins. Cette force brute vous soutient désormais : la santé qui revient après la maladie, l’endurance pour une longue tâche, le cran de tenir bon quand d’autres cèdent. Mais la bête qui charge à l’aveugle finit dans la fosse. Visez un seul but qui en vaille la peine.</translation>
+        <translation>Plus haut au garrot qu’un homme et jamais dompté, l’aurochs était le grand bœuf sauvage des forêts du Nord, et Uruz est sa rune. Le jeune chasseur qui en abattait un gagnait sa place parmi les hommes, et ses cornes cerclées d’argent circulaient aux festins. Cette force brute vous soutient désormais&#xa0;: la santé qui revient après la maladie, l’endurance pour une longue tâche, le cran de tenir bon quand d’autres cèdent. Mais la bête qui charge à l’aveugle finit dans la fosse. Visez un seul but qui en vaille la peine.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ehwaz is the horse, the loyal partner that bore the Norse rider across land and sea. Its appearance foretells change that carries you forward: a move to a new home, a transfer to another town, a journey you have long put off. Saddle up.</source>
-        <translation>Ehwaz est le cheval, le compagnon fidèle qui portait le cavalier nordique par terre et par mer. Il annonce un changement qui vous fait avancer : un déménagement, une mutation dans une autre ville, un voyage longtemps remis. En selle !</translation>
+        <translation>Ehwaz est le cheval, le compagnon fidèle qui portait le cavalier nordique par terre et par mer. Il annonce un changement qui vous fait avancer&#xa0;: un déménagement, une mutation dans une autre ville, un voyage longtemps remis. En selle&#x202f;!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Drawn like the spread antlers of an elk, or a hand raised to ward off a blow, Algiz is the foremost rune of defence. It sets a shield between you and harm, turning aside envy, spite and the evil eye. While it guards you, heed your instincts about people: a door that feels wrong is best left shut.</source>
-        <translation>Tracée comme les bois d’un élan, ou une main levée pour parer un coup, Algiz est la rune de défense par excellence. Elle dresse un bouclier entre vous et le mal, détournant l’envie, la malveillance et le mauvais œil. Sous sa garde, fiez-vous à votre instinct sur les gens : une porte qui inspire la méfiance reste mieux fermée.</translation>
+        <translation>Tracée comme les bois d’un élan, ou une main levée pour parer un coup, Algiz est la rune de défense par excellence. Elle dresse un bouclier entre vous et le mal, détournant l’envie, la malveillance et le mauvais œil. Sous sa garde, fiez-vous à votre instinct sur les gens&#xa0;: une porte qui inspire la méfiance reste mieux fermée.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Wunjo is the happiness rune, the bright stave of joy and good company, shaped like a pennant fluttering above a hall. Good news is on its way: a letter you have hoped for, a quarrel mended, a success shared with friends. Households settle into harmony. Enjoy the season without waiting for the catch, and spread your gladness.</source>
-        <translation>Wunjo est la rune du bonheur, le signe lumineux de la joie et de la bonne compagnie, en forme de fanion flottant au-dessus d’une salle. De bonnes nouvelles arrivent : une lettre espérée, une querelle apaisée, un succès partagé entre amis. La paix revient au foyer. Profitez de cette saison sans guetter le revers, et répandez votre gaieté.</translation>
+        <translation>Wunjo est la rune du bonheur, le signe lumineux de la joie et de la bonne compagnie, en forme de fanion flottant au-dessus d’une salle. De bonnes nouvelles arrivent&#xa0;: une lettre espérée, une querelle apaisée, un succès partagé entre amis. La paix revient au foyer. Profitez de cette saison sans guetter le revers, et répandez votre gaieté.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The birch is the first tree to put out green leaves in the northern woods after winter, and its pale bark once lined cradles; Berkano is its rune. It speaks of growth among those you love: a marriage deepening, a child on the way, relatives drawing closer. Nurture these ties gently.</source>
-        <translation>Le bouleau est le premier arbre du Nord à verdir après l’hiver, et son écorce pâle garnissait jadis les berceaux ; Berkano est sa rune. Elle parle de croissance parmi ceux que vous aimez : un mariage qui mûrit, un enfant en route, des proches qui se rapprochent. Entretenez ces liens en douceur.</translation>
+        <translation>Le bouleau est le premier arbre du Nord à verdir après l’hiver, et son écorce pâle garnissait jadis les berceaux&#x202f;; Berkano est sa rune. Elle parle de croissance parmi ceux que vous aimez&#xa0;: un mariage qui mûrit, un enfant en route, des proches qui se rapprochent. Entretenez ces liens en douceur.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1057,32 +1057,32 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+7"/>
         <source>Of all the trees of the north the yew lives longest, and its supple wood made the finest longbows; Eihwaz is its rune. Old lore sets it at the world&apos;s axis, reaching from the roots of death to the crown of life. Its message is plainly favourable: the way is clear, and the plan you have weighed so long may go ahead. Hold to it with the yew&apos;s endurance.</source>
-        <translation>De tous les arbres du Nord, l’if vit le plus longtemps, et son bois souple donnait les meilleurs arcs ; Eihwaz est sa rune. La tradition le place à l’axe du monde, des racines de la mort à la couronne de la vie. Son message est clairement favorable : la voie est libre, et le projet longtemps pesé peut aller de l’avant. Tenez ce cap avec l’endurance de l’if.</translation>
+        <translation>De tous les arbres du Nord, l’if vit le plus longtemps, et son bois souple donnait les meilleurs arcs&#x202f;; Eihwaz est sa rune. La tradition le place à l’axe du monde, des racines de la mort à la couronne de la vie. Son message est clairement favorable&#xa0;: la voie est libre, et le projet longtemps pesé peut aller de l’avant. Tenez ce cap avec l’endurance de l’if.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Raidho means riding, and it is bound to the wagon wheel that turns again and again along the road. It is the rune of the wheel of life, of the cycles that bring spring after winter and homecoming after departure. With Raidho as your stone, notice the rhythms of your days: which habits carry you forward and which only deepen the rut. One chapter closes so that the next can open. Journeys are favoured, and things fall into place when you keep pace.</source>
-        <translation>Raidho signifie « chevauchée », et elle est liée à la roue du chariot qui tourne encore et encore sur la route. C’est la rune de la roue de la vie, des cycles qui ramènent le printemps après l’hiver et le retour après le départ. Avec Raidho pour pierre, observez le rythme de vos jours : quelles habitudes vous font avancer, et lesquelles creusent l’ornière. Un chapitre se ferme pour que le suivant s’ouvre. Les voyages sont favorisés, et tout se met en place si vous gardez la cadence.</translation>
+        <translation>Raidho signifie «&#xa0;chevauchée&#xa0;», et elle est liée à la roue du chariot qui tourne encore et encore sur la route. C’est la rune de la roue de la vie, des cycles qui ramènent le printemps après l’hiver et le retour après le départ. Avec Raidho pour pierre, observez le rythme de vos jours&#xa0;: quelles habitudes vous font avancer, et lesquelles creusent l’ornière. Un chapitre se ferme pour que le suivant s’ouvre. Les voyages sont favorisés, et tout se met en place si vous gardez la cadence.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Shaped like two sticks crossed to kindle fire by friction, Nauthiz is the rune of need, hardship and constraint. It warns of trouble ahead: delay, shortage, or an unwanted burden. Meet it calmly. Spend carefully, save your strength, and remember that need first taught people to make fire.</source>
-        <translation>Pareille à deux bâtons croisés pour allumer le feu par friction, Nauthiz est la rune du besoin, de la peine et de la contrainte. Elle annonce des ennuis : retard, manque ou fardeau importun. Restez calme. Dépensez peu, ménagez vos forces, et rappelez-vous : c’est le besoin qui apprit aux hommes à faire le feu.</translation>
+        <translation>Pareille à deux bâtons croisés pour allumer le feu par friction, Nauthiz est la rune du besoin, de la peine et de la contrainte. Elle annonce des ennuis&#xa0;: retard, manque ou fardeau importun. Restez calme. Dépensez peu, ménagez vos forces, et rappelez-vous&#xa0;: c’est le besoin qui apprit aux hommes à faire le feu.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Hail can fall from a clear summer sky and flatten a field of barley in minutes, and Hagalaz is its rune. It speaks of disruption from outside, of order smashed by forces no one commands: the careful plan upset, the settled routine scattered. Cursing the storm changes nothing. Yet the old rune poem calls hail the whitest of grains, for it melts into water that feeds the soil it struck. What Hagalaz tears down clears ground for something sounder.</source>
-        <translation>La grêle peut tomber d’un ciel d’été sans nuage et coucher un champ d’orge en quelques minutes ; Hagalaz est sa rune. Elle parle de bouleversements venus du dehors, d’un ordre brisé par des forces que nul ne commande : le plan soigné déjoué, la routine établie dispersée. Maudire l’orage n’y change rien. Pourtant le vieux poème runique nomme la grêle le plus blanc des grains, car elle fond en eau qui nourrit le sol qu’elle a frappé. Ce que Hagalaz abat fait place à plus solide.</translation>
+        <translation>La grêle peut tomber d’un ciel d’été sans nuage et coucher un champ d’orge en quelques minutes&#x202f;; Hagalaz est sa rune. Elle parle de bouleversements venus du dehors, d’un ordre brisé par des forces que nul ne commande&#xa0;: le plan soigné déjoué, la routine établie dispersée. Maudire l’orage n’y change rien. Pourtant le vieux poème runique nomme la grêle le plus blanc des grains, car elle fond en eau qui nourrit le sol qu’elle a frappé. Ce que Hagalaz abat fait place à plus solide.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Gebo is the gift, written as two plain strokes crossing. Among the Norse no gift was ever free: it forged a bond and called for another in return, so friendships, alliances and marriages were woven out of exchange. The rune speaks of partnership and of generosity flowing both ways. Give your time and care without keeping accounts, and accept help gracefully, since a refused gift can wound as deeply as a withheld one.</source>
-        <translation>Gebo est le don, écrit de deux simples traits qui se croisent. Chez les Nordiques, aucun présent n’était gratuit : il scellait un lien et appelait un retour, si bien qu’amitiés, alliances et mariages se tissaient d’échanges. La rune parle de partenariat et de générosité dans les deux sens. Donnez votre temps et vos soins sans compter, et acceptez l’aide avec grâce, car un don refusé peut blesser autant qu’un don retenu.</translation>
+        <translation>Gebo est le don, écrit de deux simples traits qui se croisent. Chez les Nordiques, aucun présent n’était gratuit&#xa0;: il scellait un lien et appelait un retour, si bien qu’amitiés, alliances et mariages se tissaient d’échanges. La rune parle de partenariat et de générosité dans les deux sens. Donnez votre temps et vos soins sans compter, et acceptez l’aide avec grâce, car un don refusé peut blesser autant qu’un don retenu.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Lightning splits a high stone tower on this card, blowing off its crown and hurling its people down. Sudden upheaval is near, and certainties may crack. Let whatever was built on sand fall, then rebuild on rock.</source>
-        <translation>La foudre fend ici une haute tour de pierre, arrache sa couronne et précipite ses occupants dans le vide. Un bouleversement soudain approche et les certitudes peuvent céder. Laissez s’écrouler ce qui était bâti sur le sable, puis rebâtissez sur le roc.</translation>
+        <translation>La foudre fend ici une haute tour de pierre, arrache sa couronne et précipite ses occupants dans le vide. Un bouleversement soudain approche ; les certitudes vacillent. Laissez s’écrouler ce qui reposait sur le sable et rebâtissez sur le roc.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1092,17 +1092,17 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+6"/>
         <source>More than romance is at stake in the Lovers card: it concerns the choices that give a relationship its meaning. Ask what you truly want from the people closest to you, and what you will give. Honest answers will deepen a bond or free you from a hollow one.</source>
-        <translation>La carte des Amoureux met en jeu plus que l’amour romantique : elle touche aux choix qui donnent son sens à une relation. Demandez-vous ce que vous attendez vraiment de vos proches, et ce que vous leur donnerez. Des réponses sincères renforceront un lien ou vous libéreront d’un lien creux.</translation>
+        <translation>La carte des Amoureux met en jeu plus que l’amour romantique&#xa0;: elle touche aux choix qui donnent son sens à une relation. Demandez-vous ce que vous attendez vraiment de vos proches, et ce que vous leur donnerez. Des réponses sincères renforceront un lien ou vous libéreront d’un lien creux.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A winding path runs between two towers under the Moon, while a dog and a wolf howl and a crayfish climbs from the pool. Your intuition is at its height and dreams may carry messages, but moonlight deceives. Launch no new venture; wait for daylight.</source>
-        <translation>Sous la Lune, un chemin sinueux passe entre deux tours ; un chien et un loup hurlent, une écrevisse sort de l’étang. Votre intuition est à son comble et les rêves peuvent porter des messages, mais la lune trompe. Ne lancez rien de nouveau ; attendez le jour.</translation>
+        <translation>Sous la Lune, un chemin sinueux passe entre deux tours&#x202f;; un chien et un loup hurlent, une écrevisse sort de l’étang. Votre intuition est à son comble et les rêves peuvent porter des messages, mais la lune trompe. Ne lancez rien de nouveau&#x202f;; attendez le jour.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On the Strength card a woman closes the jaws of a lion with her bare hands, calmly and without fear. It speaks of courage and will power rather than force. Do not let small irritations wear you down; keep your eyes on the big picture and the distant goal. A steady heart will tame what effort alone never could.</source>
-        <translation>Sur la carte de la Force, une femme referme à mains nues la gueule d’un lion, calmement et sans crainte. Elle parle de courage et de volonté plutôt que de force brute. Ne laissez pas les petits agacements vous user ; gardez en vue l’ensemble et le but lointain. Un cœur ferme domptera ce que l’effort seul n’a jamais pu.</translation>
+        <translation>Sur la carte de la Force, une femme referme à mains nues la gueule d’un lion, calmement et sans crainte. Elle parle de courage et de volonté plutôt que de force brute. Ne laissez pas les petits agacements vous user&#x202f;; gardez en vue l’ensemble et le but lointain. Un cœur ferme domptera ce que l’effort seul n’a jamais pu.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1117,7 +1117,7 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+6"/>
         <source>Suspended upside down from a living tree, the Hanged Man looks serene, a halo about his head. He has chosen to let go. The card invites you to rise above the material world, to pause and look from a new angle; what seems a sacrifice may bring a deeper insight.</source>
-        <translation>Suspendu à l’envers à un arbre vivant, le Pendu paraît serein, une auréole autour de la tête. Il a choisi de lâcher prise. La carte vous invite à vous élever au-dessus du monde matériel, à faire halte et à voir autrement ; ce qui semble un sacrifice peut approfondir votre regard.</translation>
+        <translation>Suspendu à l’envers à un arbre vivant, le Pendu paraît serein, une auréole autour de la tête. Il a choisi de lâcher prise. La carte vous invite à vous élever au-dessus du monde matériel, à faire halte et à voir autrement&#x202f;; ce qui semble un sacrifice peut approfondir votre regard.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1127,48 +1127,48 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+6"/>
         <source>Two figures stand loosely chained to the Devil&apos;s pedestal, bonds they could slip at will. He is the dark side: greed, craving, the pull of easy comfort. Beware of materialistic decisions made from fear; what seems to bind you may be a choice.</source>
-        <translation>Au piédestal du Diable, deux personnages portent des chaînes lâches qu’ils pourraient ôter à leur gré. Il incarne la part d’ombre : avidité, convoitise, attrait de la facilité. Méfiez-vous des décisions matérialistes nées de la peur ; ce qui semble vous lier peut être un choix.</translation>
+        <translation>Au piédestal du Diable, deux personnages portent des chaînes lâches qu’ils pourraient ôter à leur gré. Il incarne la part d’ombre&#xa0;: avidité, convoitise, attrait de la facilité. Méfiez-vous des décisions matérialistes nées de la peur&#x202f;; ce qui semble vous lier peut être un choix.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A dancer framed by a laurel wreath fills the World card, the figure of completion and wholeness. It asks for trust, in yourself and in those who have earned it. Before you commit, weigh both sides of the question fairly and calmly; then the circle will close well.</source>
-        <translation>Une danseuse ceinte d’une couronne de laurier emplit la carte du Monde, figure d’accomplissement et de plénitude. Elle demande la confiance, en vous-même et en ceux qui l’ont méritée. Avant de vous engager, pesez le pour et le contre avec équité et calme ; le cercle se refermera bien.</translation>
+        <translation>Une danseuse ceinte d’une couronne de laurier emplit la carte du Monde, figure d’accomplissement et de plénitude. Elle demande la confiance, en vous-même et en ceux qui l’ont méritée. Avant de vous engager, pesez le pour et le contre avec équité et calme&#x202f;; le cercle se refermera bien.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Called both the thorn rune and the troll rune, Thurisaz takes its name from the thurses, the giants of Norse myth, powers of frost and fire that the gods held at bay. Its shape is a thorn on a stem, and some see in it the hammer of Thor, who defended Midgard against those same giants. The rune stands for the balance between life and death: the thorn that draws blood also guards the rose, and the force that can wreck a house can also defend its gate. When Thurisaz is your stone, you hold that double edge. Act decisively, but think before you strike, because what you break in haste may be what you needed. Used with purpose, it clears every obstacle from your path.</source>
-        <translation>Appelée rune de l’épine et rune du troll, Thurisaz tire son nom des thurses, les géants du mythe nordique, puissances de givre et de feu que les dieux tenaient en respect. Sa forme est une épine sur sa tige, et certains y voient le marteau de Thor, qui défendait Midgard contre ces mêmes géants. La rune incarne l’équilibre entre la vie et la mort : l’épine qui fait saigner protège aussi la rose, et la force qui peut ruiner une maison peut aussi en défendre la porte. Quand Thurisaz est votre pierre, vous tenez ce double tranchant. Agissez avec décision, mais réfléchissez avant de frapper, car ce que vous brisez à la hâte pourrait vous manquer. Employée à bon escient, elle écarte tout obstacle de votre chemin.</translation>
+        <translation>Appelée rune de l’épine et rune du troll, Thurisaz tire son nom des thurses, les géants du mythe nordique, puissances de givre et de feu que les dieux tenaient en respect. Sa forme est une épine sur sa tige, et certains y voient le marteau de Thor, qui défendait Midgard contre ces mêmes géants. La rune incarne l’équilibre entre la vie et la mort&#xa0;: l’épine qui fait saigner protège aussi la rose, et la force qui peut ruiner une maison peut aussi en défendre la porte. Quand Thurisaz est votre pierre, vous tenez ce double tranchant. Agissez avec décision, mais réfléchissez avant de frapper, car ce que vous brisez à la hâte pourrait vous manquer. Employée à bon escient, elle écarte tout obstacle de votre chemin.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Ansuz means god or deity, and it is the rune of Odin, who hung nine nights on the world tree to win the runes and the gift of poetry. It is also the rune of the mouth and of breath, of the word spoken and heard. Expect spiritual communication: a meaningful dream, a sign, wise counsel from an elder or a friend. Listen closely and speak with care, for in this season your words carry unusual weight.</source>
-        <translation>Ansuz signifie dieu ou divinité ; c’est la rune d’Odin, qui resta pendu neuf nuits à l’arbre du monde pour gagner les runes et le don de poésie. C’est aussi la rune de la bouche et du souffle, de la parole dite et entendue. Attendez-vous à un message spirituel : un rêve chargé de sens, un signe, le sage conseil d’un aîné ou d’un ami. Écoutez bien et parlez avec soin, car vos mots pèsent aujourd’hui plus que d’ordinaire.</translation>
+        <translation>Ansuz signifie dieu ou divinité&#x202f;; c’est la rune d’Odin, qui resta pendu neuf nuits à l’arbre du monde pour gagner les runes et le don de poésie. C’est aussi la rune de la bouche et du souffle, de la parole dite et entendue. Attendez-vous à un message spirituel&#xa0;: un rêve chargé de sens, un signe, le sage conseil d’un aîné ou d’un ami. Écoutez bien et parlez avec soin, car vos mots pèsent aujourd’hui plus que d’ordinaire.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A single straight stroke like an icicle hanging from the eaves, Isa is the rune of ice. When it appears, things freeze: plans stall, answers are slow, and feelings may cool between people who were close. Pushing against stagnation only wastes strength, like hacking at a frozen river. Treat the stillness as a season for rest and reflection. Remember too that winter ice bridges the lake, so a path closed in summer may open. The thaw will come.</source>
-        <translation>Un simple trait droit, tel un glaçon pendu au bord du toit : Isa est la rune de la glace. Quand elle paraît, tout se fige : les projets calent, les réponses tardent, et les sentiments peuvent refroidir entre des proches. Lutter contre la stagnation ne fait qu’user vos forces, comme frapper une rivière gelée. Voyez dans ce calme une saison de repos et de réflexion. Songez aussi que la glace d’hiver jette un pont sur le lac : un chemin fermé l’été peut s’ouvrir. Le dégel viendra.</translation>
+        <translation>Un simple trait droit, tel un glaçon pendu au bord du toit&#xa0;: Isa est la rune de la glace. Quand elle paraît, tout se fige&#xa0;: les projets calent, les réponses tardent, et les sentiments peuvent refroidir entre des proches. Lutter contre la stagnation ne fait qu’user vos forces, comme frapper une rivière gelée. Voyez dans ce calme une saison de repos et de réflexion. Songez aussi que la glace d’hiver jette un pont sur le lac&#xa0;: un chemin fermé l’été peut s’ouvrir. Le dégel viendra.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Harvest and the turning of the year belong to Jera, drawn as two angled halves fitting together. It promises that you will reap what you have sown: patient work will be rewarded in full. The same law cuts both ways, so look honestly at the seed you are planting now. No one can hurry the corn, but it ripens in its time.</source>
-        <translation>La moisson et le tournant de l’année appartiennent à Jera, tracée comme deux moitiés coudées qui s’emboîtent. Elle promet que vous récolterez ce que vous avez semé : un travail patient sera pleinement récompensé. La loi vaut dans les deux sens ; regardez donc honnêtement ce que vous semez. Nul ne peut hâter le blé, mais il mûrit en son temps.</translation>
+        <translation>La moisson et le tournant de l’année appartiennent à Jera, tracée comme deux moitiés coudées qui s’emboîtent. Elle promet que vous récolterez ce que vous avez semé&#xa0;: un travail patient sera pleinement récompensé. La loi vaut dans les deux sens&#x202f;; regardez donc honnêtement ce que vous semez. Nul ne peut hâter le blé, mais il mûrit en son temps.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Mannaz is man, both the single person and the whole human race. The lore tells how the watchful god Heimdall walked among the households and fathered the families of mankind. The rune turns you towards yourself and towards others: know your own worth and limits, and work alongside the people around you.</source>
-        <translation>Mannaz est l’homme, à la fois la personne seule et le genre humain tout entier. La légende raconte que le dieu vigilant Heimdall alla de foyer en foyer et engendra les lignées des hommes. La rune vous tourne vers vous-même et vers les autres : connaissez votre valeur et vos limites, et œuvrez avec ceux qui vous entourent.</translation>
+        <translation>Mannaz est l’homme, à la fois la personne seule et le genre humain tout entier. La légende raconte que le dieu vigilant Heimdall alla de foyer en foyer et engendra les lignées des hommes. La rune vous tourne vers vous-même et vers les autres&#xa0;: connaissez votre valeur et vos limites, et œuvrez avec ceux qui vous entourent.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The dice cup and the lot drawn from the box are the images of Perthro, the rune of chance and of the mysteries kept by the Norns who weave every fate. It heralds a sudden dash of luck: an unexpected win, a chance meeting, a door that opens without warning. Fortune favours the prepared, so stay alert and ready to act. Never stake what you cannot afford to lose.</source>
-        <translation>Le cornet à dés et le sort tiré de la boîte sont les images de Perthro, rune du hasard et des mystères gardés par les Nornes qui tissent chaque destin. Elle annonce un coup de chance soudain : un gain inattendu, une rencontre fortuite, une porte qui s’ouvre sans prévenir. La fortune sourit à qui s’est préparé : gardez l’œil ouvert et la main prête. Ne misez jamais ce que vous ne pouvez pas perdre.</translation>
+        <translation>Le cornet à dés et le sort tiré de la boîte sont les images de Perthro, rune du hasard et des mystères gardés par les Nornes qui tissent chaque destin. Elle annonce un coup de chance soudain&#xa0;: un gain inattendu, une rencontre fortuite, une porte qui s’ouvre sans prévenir. La fortune sourit à qui s’est préparé&#xa0;: gardez l’œil ouvert et la main prête. Ne misez jamais ce que vous ne pouvez pas perdre.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Emperor sits on a stone throne carved with rams&apos; heads, the ruler who turns chaos into order. He asks you to organise your affairs and to plan each action well before you take it.Competition brings out your best; authority sits well on you, and wealth gathered with discipline makes for stability.</source>
         <extracomment>Keep the two halves joined with no blank after the full stop, as in the English.</extracomment>
-        <translation>L’Empereur siège sur un trône de pierre orné de têtes de bélier, le souverain qui change le chaos en ordre. Il vous demande d’organiser vos affaires et de bien préparer chaque action avant de l’entreprendre. La compétition révèle le meilleur de vous-même ; l’autorité vous sied, et la richesse amassée avec discipline assure la stabilité.</translation>
+        <translation>L’Empereur siège sur un trône de pierre orné de têtes de bélier, le souverain qui change le chaos en ordre. Il vous demande d’organiser vos affaires et de bien préparer chaque action avant de l’entreprendre. La compétition révèle le meilleur de vous-même&#x202f;; l’autorité vous sied, et la richesse amassée avec discipline assure la stabilité.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1184,17 +1184,17 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+6"/>
         <source>Beneath eight bright stars a kneeling woman pours water onto the land and into a pool. This is the Star, and after the storm it brings hope. Inspiration flows freely now; let it renew you. Balance giving and receiving, and trust that healing is under way.</source>
-        <translation>Sous huit étoiles vives, une femme à genoux verse de l’eau sur la terre et dans un bassin. C’est l’Étoile, qui apporte l’espoir après l’orage. L’inspiration coule librement ; qu’elle vous renouvelle. Trouvez l’équilibre entre donner et recevoir, et ayez confiance : la guérison est en marche.</translation>
+        <translation>Sous huit étoiles vives, une femme à genoux verse de l’eau sur la terre et dans un bassin. C’est l’Étoile, qui apporte l’espoir après l’orage. L’inspiration coule librement&#x202f;; qu’elle vous renouvelle. Trouvez l’équilibre entre donner et recevoir, et ayez confiance&#xa0;: la guérison est en marche.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A child rides a white horse before a wall of sunflowers under the blazing Sun. Enthusiasm and vitality are yours to spend. The hard work you have put in will bear fruit soon, so bask in the warmth and share it generously.</source>
-        <translation>Un enfant monte un cheval blanc devant un mur de tournesols, sous le Soleil éclatant. L’enthousiasme et la vitalité sont à vous. Le dur labeur fourni portera bientôt ses fruits ; profitez de la chaleur et partagez-la généreusement.</translation>
+        <translation>Un enfant monte un cheval blanc devant un mur de tournesols, sous le Soleil éclatant. L’enthousiasme et la vitalité sont à vous. Le dur labeur fourni portera bientôt ses fruits&#x202f;; profitez de la chaleur et partagez-la généreusement.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>One hand raised to the sky, the other pointing to the earth, the Magician stands before the tools of every suit. Your personality is strong, your will is sharply focused and your means are ready. Begin that new project now; it has every chance of success.</source>
-        <translation>Une main levée vers le ciel, l’autre pointée vers la terre, le Magicien se tient devant les outils de chaque couleur. Votre personnalité est forte, votre volonté bien ciblée et vos moyens sont prêts. Lancez ce nouveau projet maintenant ; il a toutes les chances de réussir.</translation>
+        <translation>Une main levée vers le ciel, l’autre pointée vers la terre, le Magicien se tient devant les outils de chaque couleur. Votre personnalité est forte, votre volonté bien ciblée et vos moyens sont prêts. Lancez ce nouveau projet maintenant&#x202f;; il a toutes les chances de réussir.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1205,7 +1205,7 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
 <context>
     <name>orv::Planets</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="-153"/>
+        <location filename="../engine/signprofile.cpp" line="-112"/>
         <source>Mars</source>
         <translation>Mars</translation>
     </message>
@@ -1280,7 +1280,7 @@ Fichier introuvable. Veuillez vérifier le nom du fichier et réessayer.</transl
     <message>
         <location filename="../ui/windows/frmdisplay.cpp" line="-9"/>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../ui/windows/readingtabs.h" line="-91"/>
@@ -1394,13 +1394,13 @@ Fichier introuvable. Veuillez vérifier le nom du fichier et réessayer.</transl
         <location filename="../ui/report/reportcomposer.cpp" line="+76"/>
         <source>%1 :- %2</source>
         <extracomment>How the report joins the name or the date of birth to its label: %1 the label, %2 the value. Write your language&apos;s punctuation (German &quot;%1: %2&quot;, French &quot;%1 : %2&quot; with a no-break space).</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 :-%2</source>
         <extracomment>How the report joins every other value to its label: %1 the label, %2 the value. The English glues the value to the dash; write it as your language does, like the entry before.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1548,7 +1548,7 @@ Fichier introuvable. Veuillez vérifier le nom du fichier et réessayer.</transl
     <message>
         <location filename="../persistence/scrambler.cpp" line="+45"/>
         <source>The name holds characters that a saved reading cannot keep: %1</source>
-        <translation>Le nom contient des caractères qu’une lecture enregistrée ne peut pas garder : %1</translation>
+        <translation>Le nom contient des caractères qu’une lecture enregistrée ne peut pas garder&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1561,13 +1561,13 @@ Fichier introuvable. Veuillez vérifier le nom du fichier et réessayer.</transl
     <message>
         <location line="+50"/>
         <source>kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
-        <translation>kestra-orvalin: aucun affichage graphique trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définis) ; lancez-le depuis une session de bureau.</translation>
+        <translation>kestra-orvalin: aucun affichage graphique trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)&#x202f;; lancez-le depuis une session de bureau.</translation>
     </message>
 </context>
 <context>
     <name>orv::TarotCards</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+151"/>
+        <location filename="../engine/signprofile.cpp" line="+108"/>
         <source>Emperor</source>
         <translation>L’Empereur</translation>
     </message>
@@ -1662,7 +1662,7 @@ Fichier introuvable. Veuillez vérifier le nom du fichier et réessayer.</transl
     <message>
         <location line="+3"/>
         <source>Do you want to check for an update?</source>
-        <translation>Voulez-vous rechercher une mise à jour ?</translation>
+        <translation>Voulez-vous rechercher une mise à jour&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -1674,7 +1674,7 @@ Fichier introuvable. Veuillez vérifier le nom du fichier et réessayer.</transl
 %1
 
 You can copy it into your web browser yourself.</source>
-        <translation>Aucun navigateur web n’a pu être ouvert pour cette adresse :
+        <translation>Aucun navigateur web n’a pu être ouvert pour cette adresse&#xa0;:
 
 %1
 
