@@ -1021,13 +1021,13 @@ Download the programs that speak to you, try them out, and share them with your 
         <source>Fehu is the first stave of the old rune row, and its name means cattle. To the people who carved it, a herd was wealth that walked: it gave milk, hides and meat, it could be traded for land, and a tribe with sound beasts in the byre came safely through the winter. Drawn for you, Fehu promises material gain that is earned and keeps growing: a rise in pay, goods gathered in, old debts settled. Tend your means as a good herdsman tends his stock, and they will multiply.<byte value="xd"/>
 The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful earth, so it is read as an omen of fertility.</source>
         <extracomment>The CR LF before the sentence on Frey and Freya is a line break; keep it there.</extracomment>
-        <translation>رونة Fehu هي أولى رونات الأبجدية القديمة، ومعنى اسمها الماشية. فالقطيع عند من نقشوها ثروةٌ تمشي على أربع: يعطي الحليب والجلود واللحم، ويُقايَض بالأرض، والقبيلة التي في حظيرتها بهائم سليمة تعبر الشتاء آمنة. وإذا خرجت لك، بشّرتك Fehu بكسب مادي مستحَق يواصل النمو: زيادة في الأجر، وخيرات تُجمع، وديون قديمة تُسدَّد. اعتنِ بمواردك كما يعتني الراعي الصالح بماشيته، تتكاثر.<byte value="xd"/>
+        <translation>رونة Fehu هي أول حروف الأبجدية الرونية القديمة، ومعنى اسمها الماشية. فالقطيع عند من نقشوها ثروةٌ تمشي على أربع: يعطي الحليب والجلود واللحم، ويُقايَض بالأرض، والقبيلة التي في حظيرتها بهائم سليمة تعبر الشتاء آمنة. وإذا خرجت لك، بشّرتك Fehu بكسب مادي مستحَق يواصل النمو: زيادة في الأجر، وخيرات تُجمع، وديون قديمة تُسدَّد. اعتنِ بمواردك كما يعتني الراعي الصالح بماشيته، فتتكاثر.<byte value="xd"/>
 وتنتمي الرونة أيضًا إلى فرير وأخته التوأم فريا، حارسَي الأرض الخصبة، ولذا تُقرأ بشيرًا بالخصوبة.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Taller at the shoulder than a man and never tamed, the aurochs was the great wild ox of the northern forests, and Uruz is its rune. A young hunter who brought one down won his place among the men, and its silver-rimmed horns were passed round at feasts. That raw power now stands behind you: health returning after illness, stamina for a long task, the nerve to hold your ground while others give way. Yet the beast that charges blindly ends in the pit trap. Aim your force at one worthy goal.</source>
-        <translation>كان الأُرخُص، وهو أطول من الرجل عند الكتف ولم يُروَّض قط، الثورَ البري الكبير في غابات الشمال، ورونته هي Uruz. والصياد الشاب الذي يصرع واحدًا منها ينال مكانه بين الرجال، وكانت قرونه المطوَّقة بالفضة تُتداول في الولائم. وهذه القوة الخام تقف الآن خلفك: عافية تعود بعد مرض، وجَلَد لمهمة طويلة، وجرأة على الثبات حين يتراجع الآخرون. لكن الوحش الذي يندفع أعمى ينتهي في الحفرة. فوجِّه قوتك إلى هدف واحد جدير.</translation>
+        <translation>كان الأُرخُص، وهو أطول من الرجل عند الكتف ولم يُروَّض قط، الثورَ البري الكبير في غابات الشمال، ورونته هي Uruz. وكان الصياد الشاب الذي يصرع أرخصًا ينال مكانه بين الرجال، وكانت قرونه المطوَّقة بالفضة تُتداول في الولائم. وهذه القوة الخام تقف الآن خلفك: عافية تعود بعد مرض، وجَلَد لمهمة طويلة، وجرأة على الثبات حين يتراجع الآخرون. لكن الوحش الذي يندفع أعمى ينتهي في الحفرة. فوجِّه قوتك إلى هدف واحد جدير.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1037,7 +1037,7 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
     <message>
         <location line="+6"/>
         <source>Drawn like the spread antlers of an elk, or a hand raised to ward off a blow, Algiz is the foremost rune of defence. It sets a shield between you and harm, turning aside envy, spite and the evil eye. While it guards you, heed your instincts about people: a door that feels wrong is best left shut.</source>
-        <translation>تُرسم رونة Algiz كقرنَي أيّلٍ منفرجين، أو كيدٍ مرفوعة لصدّ ضربة، وهي أولى رونات الدفاع. تقيم درعًا بينك وبين الأذى، فتردّ الحسد والضغينة والعين الحاسدة. وما دامت تحرسك، فأصغِ إلى حدسك في الناس: الباب الذي لا تطمئن إليه خيرٌ أن يبقى مغلقًا.</translation>
+        <translation>تُرسم رونة Algiz كقرنَي أيّلٍ منفرجين، أو كيدٍ مرفوعة لصدّ ضربة، وهي رونة الدفاع الأولى. تقيم درعًا بينك وبين الأذى، فتردّ الحسد والضغينة والعين الحاسدة. وما دامت تحرسك، فأصغِ إلى حدسك في الناس: الباب الذي لا تطمئن إليه خيرٌ أن يبقى مغلقًا.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1057,7 +1057,7 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
     <message>
         <location line="+7"/>
         <source>Of all the trees of the north the yew lives longest, and its supple wood made the finest longbows; Eihwaz is its rune. Old lore sets it at the world&apos;s axis, reaching from the roots of death to the crown of life. Its message is plainly favourable: the way is clear, and the plan you have weighed so long may go ahead. Hold to it with the yew&apos;s endurance.</source>
-        <translation>الطقسوس أطول أشجار الشمال عمرًا، ومن خشبه اللَّدن صُنعت أجود الأقواس الطويلة، ورونته Eihwaz. وتضعه الأساطير القديمة في محور العالم، ممتدًّا من جذور الموت إلى تاج الحياة. ورسالته مواتية بوضوح: الطريق ممهَّد، والخطة التي طالما وازنتها يمكن أن تمضي. فتمسّك بها بصبر الطقسوس.</translation>
+        <translation>الطقسوس أطول أشجار الشمال عمرًا، ومن خشبه اللَّدن صُنعت أجود الأقواس الطويلة، ورونته Eihwaz. وتضعه الأساطير القديمة في محور العالم، ممتدًّا من جذور الموت إلى تاج الحياة. ورسالته مواتية بوضوح: الطريق ممهَّد، والخطة التي طالما قلّبت فيها النظر يمكن أن تمضي قُدُمًا. فتمسّك بها بصبر الطقسوس.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1137,7 +1137,7 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
     <message>
         <location line="+8"/>
         <source>Called both the thorn rune and the troll rune, Thurisaz takes its name from the thurses, the giants of Norse myth, powers of frost and fire that the gods held at bay. Its shape is a thorn on a stem, and some see in it the hammer of Thor, who defended Midgard against those same giants. The rune stands for the balance between life and death: the thorn that draws blood also guards the rose, and the force that can wreck a house can also defend its gate. When Thurisaz is your stone, you hold that double edge. Act decisively, but think before you strike, because what you break in haste may be what you needed. Used with purpose, it clears every obstacle from your path.</source>
-        <translation>تُسمّى رونة Thurisaz رونة الشوكة ورونة الترول معًا، وقد أخذت اسمها من الثورسيين، عمالقة الأساطير الإسكندنافية، قوى الصقيع والنار التي أبقتها الآلهة على مسافة. شكلها شوكة على ساق، ويرى فيها بعضهم مطرقة ثور الذي دافع عن ميدغارد في وجه أولئك العمالقة أنفسهم. وترمز الرونة إلى التوازن بين الحياة والموت: فالشوكة التي تُسيل الدم تحرس الوردة أيضًا، والقوة التي قد تهدم بيتًا قادرة على الدفاع عن بابه. وإذا كانت Thurisaz حجرك، فأنت تمسك ذلك الحدّ المزدوج. تصرّف بحزم، لكن فكّر قبل أن تضرب، لأن ما تكسره على عجل قد يكون ما كنت تحتاج إليه. وإذا استُعملت عن قصد، أزاحت كل عقبة من طريقك.</translation>
+        <translation>تُسمّى رونة Thurisaz رونة الشوكة ورونة الترول معًا، وقد أخذت اسمها من الثورسيين، عمالقة الأساطير الإسكندنافية، قوى الصقيع والنار التي كانت الآلهة تكبح جماحها. شكلها شوكة على ساق، ويرى فيها بعضهم مطرقة ثور الذي دافع عن ميدغارد في وجه أولئك العمالقة أنفسهم. وترمز الرونة إلى التوازن بين الحياة والموت: فالشوكة التي تُسيل الدم تحرس الوردة أيضًا، والقوة التي قد تهدم بيتًا قادرة على الدفاع عن بابه. وإذا كانت Thurisaz حجرك، فأنت تمسك ذلك الحدّ المزدوج. تصرّف بحزم، لكن فكّر قبل أن تضرب، لأن ما تكسره على عجل قد يكون ما كنت تحتاج إليه. وإذا استُعملت عن قصد، أزاحت كل عقبة من طريقك.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1189,12 +1189,12 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
     <message>
         <location line="+6"/>
         <source>A child rides a white horse before a wall of sunflowers under the blazing Sun. Enthusiasm and vitality are yours to spend. The hard work you have put in will bear fruit soon, so bask in the warmth and share it generously.</source>
-        <translation>يمتطي طفل حصانًا أبيض أمام جدار من زهور عبّاد الشمس تحت الشمس المتوهجة. لديك من الحماسة والحيوية ما يفيض. والعمل الشاق الذي بذلته سيؤتي ثماره قريبًا، فتنعّم بالدفء وشارك فيه بسخاء.</translation>
+        <translation>يمتطي طفل حصانًا أبيض أمام جدار من زهور عبّاد الشمس تحت الشمس المتوهجة. لديك من الحماسة والحيوية ما يفيض. والعمل الشاق الذي بذلته سيؤتي ثماره قريبًا، فتنعّم بالدفء وشارِكه غيرك بسخاء.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>One hand raised to the sky, the other pointing to the earth, the Magician stands before the tools of every suit. Your personality is strong, your will is sharply focused and your means are ready. Begin that new project now; it has every chance of success.</source>
-        <translation>يقف الساحر أمام أدوات كل الأطقم، إحدى يديه مرفوعة نحو السماء والأخرى تشير إلى الأرض. شخصيتك قوية، وإرادتك مركّزة بحدّة، ووسائلك جاهزة. ابدأ ذلك المشروع الجديد الآن؛ ففرص نجاحه كاملة.</translation>
+        <translation>يقف الساحر أمام أدوات كل الأطقم، إحدى يديه مرفوعة نحو السماء والأخرى تشير إلى الأرض. شخصيتك قوية، وإرادتك مركّزة بحدّة، ووسائلك جاهزة. ابدأ ذلك المشروع الجديد الآن؛ فحظوظ نجاحه وافرة.</translation>
     </message>
     <message>
         <location line="+6"/>

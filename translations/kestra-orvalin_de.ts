@@ -674,7 +674,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
         <location line="+5"/>
         <source>the sign&apos;s rune stone with its other names, keywords, favourable colour, Nordic god, a paragraph about it and its picture, beside the sign&apos;s tarot card</source>
         <extracomment>The software centre&apos;s description, first item of the list.</extracomment>
-        <translation>den Runenstein des Zeichens mit seinen anderen Namen, Stichwörtern, Glücksfarbe, nordischen Gottheiten, einem Text und seinem Bild, neben der Tarotkarte des Zeichens</translation>
+        <translation>den Runenstein des Zeichens mit seinen anderen Namen und Stichwörtern, seiner Glücksfarbe, seinen nordischen Gottheiten, einem Text und seinem Bild, neben der Tarotkarte des Zeichens</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -609,7 +609,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
     <message>
         <location line="+5"/>
         <source>reading</source>
-        <translation>lectura</translation>
+        <translation>archivo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -619,12 +619,12 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
     <message>
         <location line="+2"/>
         <source>[reading]</source>
-        <translation>[lectura]</translation>
+        <translation>[archivo]</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Usage: %1 [options] [reading]</source>
-        <translation>Uso: %1 [opciones] [lectura]</translation>
+        <translation>Uso: %1 [opciones] [archivo]</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1678,7 +1678,7 @@ You can copy it into your web browser yourself.</source>
 
 %1
 
-Puedes copiarla tú mismo en tu navegador.</translation>
+Puedes copiarla en tu navegador.</translation>
     </message>
 </context>
 </TS>

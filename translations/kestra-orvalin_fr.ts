@@ -505,12 +505,12 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
     <message>
         <location filename="../engine/birthdetails.h" line="+30"/>
         <source>Please Enter Only Alphabet !</source>
-        <translation>Veuillez saisir uniquement les lettres A à Z, sans accents (é = e, ç = c)&#x202f;!</translation>
+        <translation>Veuillez saisir uniquement les lettres A à Z, sans accents (é = e, ç = c).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter Your Name !</source>
-        <translation>Veuillez saisir votre nom&#x202f;!</translation>
+        <translation>Veuillez saisir votre nom.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -874,7 +874,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
     <message>
         <location line="+6"/>
         <source>Beginnings, Spirituality, Opportunity, Harmony</source>
-        <translation>Commencements, spiritualité, opportunité, harmonie</translation>
+        <translation>Commencements, spiritualité, occasion, harmonie</translation>
     </message>
     <message>
         <location line="+6"/>
