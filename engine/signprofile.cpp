@@ -36,8 +36,9 @@ struct PlanetStone {
 };
 
 // The words a reading shows, marked for the catalogues, one context per kind so translators
-// see what each word is. Names of runes and gods are proper names and stay as they are; only
-// the god fields that name a kind of being in English (elves, dwarves, giants) are translated.
+// see what each word is. Names of runes are proper names and stay as they are. The god fields
+// are translated whole: each language has its own forms of the Norse names (German Asen for
+// Aesir, Spanish Odín) and its own way of joining a list.
 
 constexpr const char* kLightRed = QT_TRANSLATE_NOOP("orv::Colours", "Light Red");
 constexpr const char* kBrightRed = QT_TRANSLATE_NOOP("orv::Colours", "Bright Red");
@@ -50,9 +51,10 @@ constexpr const char* kWhite = QT_TRANSLATE_NOOP("orv::Colours", "White");
 constexpr const char* kGold = QT_TRANSLATE_NOOP("orv::Colours", "Gold");
 constexpr const char* kYellow = QT_TRANSLATE_NOOP("orv::Colours", "Yellow");
 constexpr const char* kBlack = QT_TRANSLATE_NOOP("orv::Colours", "Black");
-//: Two colours joined by a bare comma, no blank after it.
+//: Two colours joined by a bare comma, as the English writes them; join them as your
+//: language writes a list.
 constexpr const char* kVenusColours = QT_TRANSLATE_NOOP("orv::Colours", "Dark Blue,Light Red");
-//: Three colours joined by bare commas, no blank after them.
+//: Three colours joined by bare commas, as the English writes them.
 constexpr const char* kSunColours = QT_TRANSLATE_NOOP("orv::Colours", "Light Blue,White,Silver");
 
 constexpr const char* kMars = QT_TRANSLATE_NOOP("orv::Planets", "Mars");
@@ -68,111 +70,88 @@ constexpr const char* kNeptuneAndJupiter = QT_TRANSLATE_NOOP("orv::Planets", "Ne
 
 // The sign side: one stone per sign.
 constexpr SignStone kFehu{
-    "Fehu",
-    "Faihu, Foeh, Fe",
-    QT_TRANSLATE_NOOP("orv::Keywords", "Wealth, Mobility, Fulfillment, Intuition"),
-    p::kFehu,
+    "Fehu", "Faihu, Foeh, Fe",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Wealth, Mobility, Fulfillment, Intuition"), p::kFehu,
     kLightRed,
-    "Aesir",
-    1};
+    //: The gods of the main Norse family, as a group.
+    QT_TRANSLATE_NOOP("orv::Gods", "Aesir"), 1};
 constexpr SignStone kUruz{
-    "Uruz",
-    "Uraz, Uros, Ur",
-    QT_TRANSLATE_NOOP("orv::Keywords", "Beginnings, Spirituality, Opportunity, Harmony"),
-    p::kUruz,
+    "Uruz", "Uraz, Uros, Ur",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Beginnings, Spirituality, Opportunity, Harmony"), p::kUruz,
     kDarkGreen,
-    "Vanir",
-    2};
+    //: The Norse gods of fertility and wealth, as a group.
+    QT_TRANSLATE_NOOP("orv::Gods", "Vanir"), 2};
 constexpr SignStone kEhwaz{
-    "Ehwaz",
-    "Eys, Ehol, Ior, Eoh, Eykur, Eh, Eol",
+    "Ehwaz", "Eys, Ehol, Ior, Eoh, Eykur, Eh, Eol",
     QT_TRANSLATE_NOOP("orv::Keywords", "Duality, Movement, Partnership, Interaction, Harmony"),
-    p::kEhwaz,
-    kWhite,
-    "Freya,Freyr,Aclis",
-    3};
+    p::kEhwaz, kWhite,
+    //: Three gods joined by bare commas; your language may join them its own way.
+    QT_TRANSLATE_NOOP("orv::Gods", "Freya,Freyr,Aclis"), 3};
 constexpr SignStone kAlgiz{
-    "Algiz",
-    "Algis, Elhaz, Eolh, Elgr",
+    "Algiz", "Algis, Elhaz, Eolh, Elgr",
     QT_TRANSLATE_NOOP("orv::Keywords", "Spirit, Protection, Sanctuary, Refuge, Power, Divinity"),
-    p::kAlgiz,
-    kGold,
-    "Valkyrjur",
-    4};
-constexpr SignStone kWunjo{"Wunjo", "Uuinne, Vend, Wynn, Vin",
-                           QT_TRANSLATE_NOOP("orv::Keywords", "Joy, Pleasure, Hope, Fellowship"),
-                           p::kWunjo, kYellow,
-                           //: Keep the bare comma after the god's name.
-                           QT_TRANSLATE_NOOP("orv::Gods", "Freyr,Elves"), 5};
+    p::kAlgiz, kGold,
+    //: The Valkyries, the choosers of the slain in Norse myth.
+    QT_TRANSLATE_NOOP("orv::Gods", "Valkyrjur"), 4};
+constexpr SignStone kWunjo{
+    "Wunjo", "Uuinne, Vend, Wynn, Vin",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Joy, Pleasure, Hope, Fellowship"), p::kWunjo, kYellow,
+    //: Freyr and the elves, joined by a bare comma; your language may join them its own way.
+    QT_TRANSLATE_NOOP("orv::Gods", "Freyr,Elves"), 5};
 constexpr SignStone kBerkano{
-    "Berkano",
-    "Berkana, Bercna, Bjarkan, Beroc",
+    "Berkano", "Berkana, Bercna, Bjarkan, Beroc",
     QT_TRANSLATE_NOOP(
         "orv::Keywords",
         "Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry"),
-    p::kBerkano,
-    kDarkGreen,
-    "Frigg,Nerthus,Hel",
-    6};
+    p::kBerkano, kDarkGreen,
+    //: Three goddesses joined by bare commas.
+    QT_TRANSLATE_NOOP("orv::Gods", "Frigg,Nerthus,Hel"), 6};
 constexpr SignStone kTiwaz{
-    "Tiwaz",
-    "Tys, Tyr, Tir, Tiw, Ty",
+    "Tiwaz", "Tys, Tyr, Tir, Tiw, Ty",
     QT_TRANSLATE_NOOP("orv::Keywords",
                       "Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty"),
-    p::kTiwaz,
-    kBrightRed,
-    "Tyr,Mani",
-    7};
+    p::kTiwaz, kBrightRed,
+    //: Tyr and Mani, the moon, joined by a bare comma.
+    QT_TRANSLATE_NOOP("orv::Gods", "Tyr,Mani"), 7};
 constexpr SignStone kEihwaz{
-    "Eihwaz",
-    "Ezck, Yr, Eo",
+    "Eihwaz", "Ezck, Yr, Eo",
     QT_TRANSLATE_NOOP("orv::Keywords", "Communication, Death, Regeneration, Knowledge, Dreaming"),
-    p::kEihwaz,
-    kDarkBlue,
-    "Idhunna,Ullr",
-    8};
+    p::kEihwaz, kDarkBlue,
+    //: Idun, keeper of the apples of youth, and Ullr, joined by a bare comma.
+    QT_TRANSLATE_NOOP("orv::Gods", "Idhunna,Ullr"), 8};
 constexpr SignStone kRaidho{
-    "Raidho",
-    "Raidha, Rad, Raid",
-    QT_TRANSLATE_NOOP("orv::Keywords", "Rhythm, Movement, Travel, Spiritual"),
-    p::kRaidho,
+    "Raidho", "Raidha, Rad, Raid",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Rhythm, Movement, Travel, Spiritual"), p::kRaidho,
     kBrightRed,
-    "Forseti",
-    9};
+    //: The Norse god of justice.
+    QT_TRANSLATE_NOOP("orv::Gods", "Forseti"), 9};
 constexpr SignStone kNauthiz{"Nauthiz", "Noicz, Naud, Naudr, Nied",
                              QT_TRANSLATE_NOOP("orv::Keywords", "Need, Help, Resistance, Love"),
                              p::kNauthiz, kBlack,
-                             //: Keep the bare comma after the Norns' name.
+                             //: The Norns and the giants, joined by a bare comma.
                              QT_TRANSLATE_NOOP("orv::Gods", "Nornir,Etins"), 10};
 constexpr SignStone kHagalaz{
-    "Hagalaz",
-    "Haal, Hagall, Hagl",
+    "Hagalaz", "Haal, Hagall, Hagl",
     QT_TRANSLATE_NOOP("orv::Keywords", "Transformation, Change, Evolution, Protection"),
-    p::kHagalaz,
-    kLightBlue,
-    "Ymir",
-    11};
+    p::kHagalaz, kLightBlue,
+    //: The first of the giants in Norse myth.
+    QT_TRANSLATE_NOOP("orv::Gods", "Ymir"), 11};
 constexpr SignStone kGebo{
-    "Gebo",
-    "Geuua, Gipt, Giof, Geofu, Gjof",
-    QT_TRANSLATE_NOOP("orv::Keywords", "Gift, Exchange, Interaction, Balance"),
-    p::kGebo,
-    kDeepBlue,
-    "Odin,Freya",
-    12};
+    "Gebo", "Geuua, Gipt, Giof, Geofu, Gjof",
+    QT_TRANSLATE_NOOP("orv::Keywords", "Gift, Exchange, Interaction, Balance"), p::kGebo, kDeepBlue,
+    //: Two gods joined by a bare comma.
+    QT_TRANSLATE_NOOP("orv::Gods", "Odin,Freya"), 12};
 
 // The planet side: each stone and card exists once, so rows that share them share strings.
 constexpr PlanetStone kThurisaz{
-    "Thurisaz",
-    "Thuith, Thorn, Thurs",
+    "Thurisaz", "Thuith, Thorn, Thurs",
     QT_TRANSLATE_NOOP("orv::Keywords", "Protection, Action, Destruction, Willpower"),
-    "Thor",
-    6,
-    p::kThurisaz};
+    //: The Norse god of thunder.
+    QT_TRANSLATE_NOOP("orv::Gods", "Thor"), 6, p::kThurisaz};
 constexpr PlanetStone kAnsuz{
     "Ansuz", "Os, Ass, Ansur",
     QT_TRANSLATE_NOOP("orv::Keywords", "Rebirth, Knowledge, Communication, Justice"),
-    //: Keep the bare commas between the names.
+    //: Two gods and the dwarves, joined by bare commas.
     QT_TRANSLATE_NOOP("orv::Gods", "Odin,Freya,Dwarves"), 1, p::kAnsuz};
 constexpr PlanetStone kIsa{
     "Isa", "Icz, Iss, Is",
@@ -180,25 +159,19 @@ constexpr PlanetStone kIsa{
     //: The frost giants of Norse myth.
     QT_TRANSLATE_NOOP("orv::Gods", "Rime Thurses"), 2, p::kIsa};
 constexpr PlanetStone kJera{
-    "Jera",
-    "Gaar, Ar, Ger, Jara",
+    "Jera", "Gaar, Ar, Ger, Jara",
     QT_TRANSLATE_NOOP("orv::Keywords", "Cycles, Right Action, Completion, Fertility, Natural Law"),
-    "Freyr,Sol",
-    3,
-    p::kJera};
-constexpr PlanetStone kMannaz{"Mannaz",
-                              "Manna, Madr, Mann, Madur",
+    //: Freyr and Sol, the sun, joined by a bare comma.
+    QT_TRANSLATE_NOOP("orv::Gods", "Freyr,Sol"), 3, p::kJera};
+constexpr PlanetStone kMannaz{"Mannaz", "Manna, Madr, Mann, Madur",
                               QT_TRANSLATE_NOOP("orv::Keywords", "Godhood, Humanity, Ancestors"),
-                              "Heimdall,Odin",
-                              4,
-                              p::kMannaz};
+                              //: Two gods joined by a bare comma.
+                              QT_TRANSLATE_NOOP("orv::Gods", "Heimdall,Odin"), 4, p::kMannaz};
 constexpr PlanetStone kPerthro{
-    "Perthro",
-    "Pertra, Peordh",
+    "Perthro", "Pertra, Peordh",
     QT_TRANSLATE_NOOP("orv::Keywords", "Birth, Wisdom, Kinship, Manifestation, Chance, Luck"),
-    "Nornir",
-    5,
-    p::kPerthro};
+    //: The Norns, the three women of fate in Norse myth.
+    QT_TRANSLATE_NOOP("orv::Gods", "Nornir"), 5, p::kPerthro};
 
 // The planet cards.
 constexpr Card kEmperor{QT_TRANSLATE_NOOP("orv::TarotCards", "Emperor"), p::kEmperor, 3};

@@ -45,7 +45,7 @@ inline QString text(const char* field) {
 }
 
 // A text field of a row as the reader sees it: translated by the installed translators, the
-// English when none has it. Names of runes and gods come back as they are.
+// English when none has it. Names of runes come back as they are.
 QString shownText(const SignProfile& profile, const char* SignProfile::*field);
 
 } // namespace orv

@@ -136,4 +136,10 @@ ReadResult readSavedReading(const QString& path, const ReadLimits& limits) {
     return result;
 }
 
+QString savedReadingFilter() {
+    //: The name of a saved reading's file type in the Save and Open dialogs' type list.
+    return QCoreApplication::translate("orv::SavedReading", "Kestra Free Orvalin", "file type") +
+           QStringLiteral(" (*.") + kSavedReadingSuffix + QLatin1Char(')');
+}
+
 } // namespace orv

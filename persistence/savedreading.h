@@ -7,6 +7,10 @@ namespace orv {
 
 inline const QString kSavedReadingSuffix = QStringLiteral("orv");
 
+// The Save and Open dialogs' entry for saved readings: the file type's name in the shown
+// language and its pattern, "Kestra Free Orvalin (*.orv)" in English.
+QString savedReadingFilter();
+
 // The four decoded values of a saved reading, as texts; missing lines stay empty.
 struct SavedReadingValues {
     QString name;

@@ -61,6 +61,9 @@ void setPlatform(Platform* replacement);
 // name typed without any dot, that name with "." and the suffix added.
 QString openDialogChoice(const QString& chosen, const QString& suffix);
 
+// What the Open dialog says, over itself, when the chosen name is no file.
+QString fileNotFoundMessage(const QString& path);
+
 // The common case: a modal message with the program title as caption.
 MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                           MessageButtons buttons = MessageButtons::Ok,

@@ -98,10 +98,7 @@ public:
                 openDialogChoice(dialog.selectedFiles().constFirst(), options.defaultSuffix);
             if (QFileInfo(chosen).isFile())
                 return chosen;
-            QMessageBox::warning(&dialog, kProgramTitle,
-                                 QStringLiteral("%1\nFile not found. Please check the file name "
-                                                "and try again.")
-                                     .arg(QDir::toNativeSeparators(chosen)));
+            QMessageBox::warning(&dialog, kProgramTitle, fileNotFoundMessage(chosen));
         }
         return {};
     }
@@ -171,6 +168,13 @@ public:
 Platform* g_replacement = nullptr;
 
 } // namespace
+
+QString fileNotFoundMessage(const QString& path) {
+    return QCoreApplication::translate("orv::QtPlatform",
+                                       "%1\nFile not found. Please check the file name and try "
+                                       "again.")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 QString openDialogChoice(const QString& chosen, const QString& suffix) {
     const QFileInfo file(chosen);

@@ -18,8 +18,15 @@ const QString kCatalogueFolder = QStringLiteral(":/i18n");
 
 struct Installed {
     QString language; // empty for English
+    QLocale locale{QLocale::English, QLocale::UnitedStates};
     std::vector<std::unique_ptr<QTranslator>> translators;
 };
+
+// Qt turns every window to the direction the installed catalogues give here.
+//: "LTR" for a language written from left to right, "RTL" for one written from right to left
+//: (Arabic, Hebrew): every window then turns to match.
+[[maybe_unused]] constexpr char kLayoutDirection[] =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 Installed& installed() {
     static Installed state;
@@ -31,6 +38,7 @@ void removeInstalled() {
         QCoreApplication::removeTranslator(translator.get());
     installed().translators.clear();
     installed().language.clear();
+    installed().locale = QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 bool install(const QString& path) {
@@ -64,6 +72,9 @@ QString installTranslations(const QStringList& languages) {
         install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                 QStringLiteral("/qtbase_%1.qm").arg(code));
         installed().language = code;
+        // The desktop's own variant of the language where it names one (ar-MA writes Western
+        // digits, ar-SY the Levant's month names), else the language's usual one.
+        installed().locale = locale;
         return code;
     }
     return {};
@@ -74,14 +85,26 @@ QStringList desktopLanguages() {
 }
 
 QLocale shownLocale() {
-    return installed().language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                          : QLocale(installed().language);
+    return installed().locale;
 }
 
 QString shownMonthName(int month) {
     if (installed().language.isEmpty())
         return monthEntries().value(month);
     return shownLocale().standaloneMonthName(month + 1, QLocale::LongFormat);
+}
+
+QString shownNumber(const QString& digits) {
+    if (installed().language.isEmpty())
+        return digits;
+    bool number = false;
+    const int value = digits.toInt(&number);
+    if (!number)
+        return digits;
+    QLocale locale = shownLocale();
+    // A year is written whole, never "1.980".
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value);
 }
 
 } // namespace orv

@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../platform/translation.cpp" line="+29"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left (Arabic, Hebrew): every window then turns to match.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportTextBox</name>
     <message>
         <location filename="../ui/report/reporttextbox.cpp" line="+186"/>
@@ -12,7 +21,7 @@
 <context>
     <name>frmAbout</name>
     <message>
-        <location filename="../ui/windows/frmabout.cpp" line="+39"/>
+        <location filename="../ui/windows/frmabout.cpp" line="+41"/>
         <source>Program icon</source>
         <translation>Programmsymbol</translation>
     </message>
@@ -24,7 +33,7 @@
     <message>
         <location line="+6"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm gibt es ganz unter Ihrer Marke.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Bieten Sie dieses Programm unter Ihrer eigenen Marke an.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -37,7 +46,7 @@
         <translation>Mehr erfahren</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -45,7 +54,7 @@
 <context>
     <name>frmDisplay</name>
     <message>
-        <location filename="../ui/windows/readingtabs.h" line="+85"/>
+        <location filename="../ui/windows/readingtabs.h" line="+89"/>
         <source>Rune Stone Reading for Sun Sign</source>
         <translation>Runenstein zum Sternzeichen</translation>
     </message>
@@ -68,7 +77,7 @@
     <message>
         <location line="+1"/>
         <source>Nordic God</source>
-        <translation>Nordischer Gott</translation>
+        <translation>Nordische Gottheiten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -101,12 +110,12 @@
     <message>
         <location line="+2"/>
         <source>Stone Associated With Planet</source>
-        <translation>Stein des Planeten</translation>
+        <translation>Runenstein des Planeten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>God Associated With Planet</source>
-        <translation>Gott des Planeten</translation>
+        <translation>Gottheiten des Planeten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -134,7 +143,7 @@
         <translation>Orvalin-Deutung zum Glücksplaneten</translation>
     </message>
     <message>
-        <location filename="../ui/windows/frmdisplay_layout.cpp" line="+136"/>
+        <location filename="../ui/windows/frmdisplay_layout.cpp" line="+137"/>
         <location line="+34"/>
         <source>&amp;Print</source>
         <translation>D&amp;rucken</translation>
@@ -161,14 +170,14 @@
         <translation>&amp;Online Geld verdienen</translation>
     </message>
     <message>
-        <location filename="../ui/windows/frmdisplay.cpp" line="+28"/>
+        <location filename="../ui/windows/frmdisplay.cpp" line="+30"/>
         <source>A picture of the tarot card %1</source>
-        <translation>Ein Bild der Tarotkarte %1</translation>
+        <translation>Bild der Tarotkarte „%1“</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A picture of the rune stone %1</source>
-        <translation>Ein Bild des Runensteins %1</translation>
+        <translation>Bild des Runensteins „%1“</translation>
     </message>
 </context>
 <context>
@@ -176,41 +185,41 @@
     <message>
         <location filename="../ui/windows/frmexitscreen.cpp" line="+83"/>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation>Bitte geben Sie zwei verschiedene E-Mail-Adressen ein</translation>
+        <translation>Bitte geben Sie zwei verschiedene E-Mail-Adressen ein.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please Enter Proper Email Address</source>
-        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein</translation>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please Enter Your Name</source>
-        <translation>Bitte geben Sie Ihren Namen ein</translation>
+        <translation>Bitte geben Sie Ihren Namen ein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Enter Your Email</source>
-        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein</translation>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Enter Your Message</source>
-        <translation>Bitte geben Sie Ihre Nachricht ein</translation>
+        <translation>Bitte geben Sie Ihre Nachricht ein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Bitte geben Sie den Namen Ihres Freundes ein</translation>
+        <translation>Bitte geben Sie den Namen Ihres Freundes ein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation>Bitte geben Sie die E-Mail-Adresse Ihres Freundes ein</translation>
+        <translation>Bitte geben Sie die E-Mail-Adresse Ihres Freundes ein.</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+155"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+172"/>
         <source>Your Name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -241,10 +250,10 @@
     <message>
         <location line="+23"/>
         <source>Email Address Cannot Contain Space</source>
-        <translation>Eine E-Mail-Adresse enthält keine Leerzeichen</translation>
+        <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten.</translation>
     </message>
     <message>
-        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="-92"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="-94"/>
         <source>Program icon</source>
         <translation>Programmsymbol</translation>
     </message>
@@ -259,7 +268,7 @@
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Refer A Friend</source>
         <translation>Einem Freund empfehlen</translation>
     </message>
@@ -269,7 +278,7 @@
         <translation>&amp;Jetzt empfehlen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Your name</source>
         <translation>Ihr Name</translation>
     </message>
@@ -303,7 +312,7 @@
         <source>Quillora is our collection of astrology, psychic, tarot, numerology and occult software, made with the same care as the program you have just used. Each one gives you a fresh way to look at yourself and at the people around you.
 
 Download the programs that speak to you, try them out, and share them with your friends and family: a reading means even more when you can compare it with someone you know.</source>
-        <translation>Quillora ist unsere Sammlung von Programmen zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultem, mit derselben Sorgfalt gemacht wie das Programm, das Sie gerade benutzt haben. Jedes zeigt Ihnen sich selbst und die Menschen um Sie herum auf neue Weise.
+        <translation>Quillora ist unsere Sammlung von Programmen zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultismus, mit derselben Sorgfalt entwickelt wie das Programm, das Sie gerade benutzt haben. Jedes zeigt Ihnen sich selbst und die Menschen um Sie herum auf neue Weise.
 
 Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und teilen Sie sie mit Freunden und Familie: Eine Deutung bedeutet noch mehr, wenn Sie sie mit jemandem vergleichen können, den Sie kennen.</translation>
     </message>
@@ -353,7 +362,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
     <message>
         <location line="+17"/>
         <source>Name:-</source>
-        <translation>Name:-</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -373,7 +382,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
     <message>
         <location line="+1"/>
         <source>Date Of Birth:-</source>
-        <translation>Geboren am:-</translation>
+        <translation>Geburtsdatum:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -383,7 +392,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
     <message>
         <location line="+1"/>
         <source>Day of birth</source>
-        <translation>Geburtstag</translation>
+        <translation>Tag der Geburt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -435,7 +444,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
 <context>
     <name>frmSave</name>
     <message>
-        <location filename="../ui/windows/frmsave.cpp" line="+61"/>
+        <location filename="../ui/windows/frmsave.cpp" line="+65"/>
         <source>Join The Kestra Orvalin Rune And Tarot Forum Online</source>
         <translation>Besuchen Sie das Kestra-Orvalin-Forum zu Runen und Tarot</translation>
     </message>
@@ -445,7 +454,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
         <translation>Hier klicken: %1 besuchen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
@@ -457,9 +466,10 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
     <message>
         <location line="+17"/>
         <source>Reading report</source>
-        <translation>Bericht der Deutung</translation>
+        <translation>Deutungsbericht</translation>
     </message>
     <message>
+        <location line="+27"/>
         <source>%1
 
 Without them no name is left, so the reading cannot be saved.</source>
@@ -468,6 +478,7 @@ Without them no name is left, so the reading cannot be saved.</source>
 Ohne diese Zeichen bleibt kein Name übrig, daher kann die Deutung nicht gespeichert werden.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>%1
 
 Save the reading without them, with the name &quot;%2&quot;?</source>
@@ -476,12 +487,19 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
 Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+8"/>
+        <source>Kestra Free Orvalin</source>
+        <comment>Save dialog</comment>
+        <extracomment>The Save dialog&apos;s title.</extracomment>
+        <translation>Deutung speichern</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The reading could not be saved as
 %1
 
 %2</source>
-        <translation>Die Deutung konnte nicht gespeichert werden als
+        <translation>Die Deutung konnte nicht gespeichert werden:
 %1
 
 %2</translation>
@@ -495,7 +513,7 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
 <context>
     <name>orv::Accessibility</name>
     <message>
-        <location filename="../ui/controls/accessibles.cpp" line="+110"/>
+        <location filename="../ui/controls/accessibles.cpp" line="+158"/>
         <source>The program&apos;s icon: a rune stone in front of a tarot card</source>
         <translation>Das Programmsymbol: ein Runenstein vor einer Tarotkarte</translation>
     </message>
@@ -505,29 +523,29 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
     <message>
         <location filename="../engine/birthdetails.h" line="+30"/>
         <source>Please Enter Only Alphabet !</source>
-        <translation>Bitte geben Sie nur Buchstaben ein!</translation>
+        <translation>Bitte verwenden Sie nur die Buchstaben A bis Z (ä = ae, ö = oe, ü = ue, ß = ss).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter Your Name !</source>
-        <translation>Bitte geben Sie Ihren Namen ein!</translation>
+        <translation>Bitte geben Sie Ihren Namen ein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>Bitte geben Sie einen gültigen Tag oder Monat ein!</translation>
+        <translation>Diesen Tag gibt es in diesem Monat nicht. Bitte wählen Sie ein gültiges Datum.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>The same message as the one above, which has no blank before the mark; word both alike.</extracomment>
-        <translation>Bitte geben Sie einen gültigen Tag oder Monat ein!</translation>
+        <translation>Diesen Tag gibt es in diesem Monat nicht. Bitte wählen Sie ein gültiges Datum.</translation>
     </message>
 </context>
 <context>
     <name>orv::Colours</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+42"/>
+        <location filename="../engine/signprofile.cpp" line="+43"/>
         <source>Light Red</source>
         <translation>Hellrot</translation>
     </message>
@@ -582,16 +600,16 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
         <translation>Schwarz</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Dark Blue,Light Red</source>
-        <extracomment>Two colours joined by a bare comma, no blank after it.</extracomment>
-        <translation>Dunkelblau,Hellrot</translation>
+        <extracomment>Two colours joined by a bare comma, as the English writes them; join them as your language writes a list.</extracomment>
+        <translation>Dunkelblau, Hellrot</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Light Blue,White,Silver</source>
-        <extracomment>Three colours joined by bare commas, no blank after them.</extracomment>
-        <translation>Hellblau,Weiß,Silber</translation>
+        <extracomment>Three colours joined by bare commas, as the English writes them.</extracomment>
+        <translation>Hellblau, Weiß, Silber</translation>
     </message>
 </context>
 <context>
@@ -604,12 +622,12 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
     <message>
         <location line="+14"/>
         <source>A reading pairing the rune stones with the tarot cards, from a name and a date of birth.</source>
-        <translation>Eine Deutung, die Runensteine und Tarotkarten verbindet, aus einem Namen und einem Geburtsdatum.</translation>
+        <translation>Verbindet Runensteine und Tarotkarten zu einer Deutung – anhand von Name und Geburtsdatum.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>reading</source>
-        <translation>deutung</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -619,12 +637,12 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
     <message>
         <location line="+2"/>
         <source>[reading]</source>
-        <translation>[deutung]</translation>
+        <translation>[Datei]</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Usage: %1 [options] [reading]</source>
-        <translation>Aufruf: %1 [Optionen] [deutung]</translation>
+        <translation>Aufruf: %1 [Optionen] [Datei]</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -674,7 +692,7 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
         <location line="+5"/>
         <source>the sign&apos;s rune stone with its other names, keywords, favourable colour, Nordic god, a paragraph about it and its picture, beside the sign&apos;s tarot card</source>
         <extracomment>The software centre&apos;s description, first item of the list.</extracomment>
-        <translation>den Runenstein des Zeichens mit seinen anderen Namen, Stichwörtern, Glücksfarbe, nordischem Gott, einem Text und seinem Bild, neben der Tarotkarte des Zeichens</translation>
+        <translation>den Runenstein des Zeichens mit seinen anderen Namen und Stichwörtern, seiner Glücksfarbe, seinen nordischen Gottheiten, einem Text und seinem Bild, neben der Tarotkarte des Zeichens</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -728,28 +746,112 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
 <context>
     <name>orv::Gods</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+50"/>
+        <location filename="../engine/signprofile.cpp" line="+19"/>
+        <source>Aesir</source>
+        <extracomment>The gods of the main Norse family, as a group.</extracomment>
+        <translation>Asen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Vanir</source>
+        <extracomment>The Norse gods of fertility and wealth, as a group.</extracomment>
+        <translation>Wanen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Freya,Freyr,Aclis</source>
+        <extracomment>Three gods joined by bare commas; your language may join them its own way.</extracomment>
+        <translation>Freyja, Freyr, Alcis</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Valkyrjur</source>
+        <extracomment>The Valkyries, the choosers of the slain in Norse myth.</extracomment>
+        <translation>Walküren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Freyr,Elves</source>
-        <extracomment>Keep the bare comma after the god&apos;s name.</extracomment>
-        <translation>Freyr,Elfen</translation>
+        <extracomment>Freyr and the elves, joined by a bare comma; your language may join them its own way.</extracomment>
+        <translation>Freyr, Elfen</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+8"/>
+        <source>Frigg,Nerthus,Hel</source>
+        <extracomment>Three goddesses joined by bare commas.</extracomment>
+        <translation>Frigg, Nerthus, Hel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tyr,Mani</source>
+        <extracomment>Tyr and Mani, the moon, joined by a bare comma.</extracomment>
+        <translation>Tyr, Mani</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Idhunna,Ullr</source>
+        <extracomment>Idun, keeper of the apples of youth, and Ullr, joined by a bare comma.</extracomment>
+        <translation>Iduna, Ullr</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Forseti</source>
+        <extracomment>The Norse god of justice.</extracomment>
+        <translation>Forseti</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Nornir,Etins</source>
-        <extracomment>Keep the bare comma after the Norns&apos; name.</extracomment>
-        <translation>Nornir,Riesen</translation>
+        <extracomment>The Norns and the giants, joined by a bare comma.</extracomment>
+        <translation>Nornen, Riesen</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+6"/>
+        <source>Ymir</source>
+        <extracomment>The first of the giants in Norse myth.</extracomment>
+        <translation>Ymir</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Odin,Freya</source>
+        <extracomment>Two gods joined by a bare comma.</extracomment>
+        <translation>Odin, Freyja</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Thor</source>
+        <extracomment>The Norse god of thunder.</extracomment>
+        <translation>Thor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Odin,Freya,Dwarves</source>
-        <extracomment>Keep the bare commas between the names.</extracomment>
-        <translation>Odin,Freya,Zwerge</translation>
+        <extracomment>Two gods and the dwarves, joined by bare commas.</extracomment>
+        <translation>Odin, Freyja, Zwerge</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Rime Thurses</source>
         <extracomment>The frost giants of Norse myth.</extracomment>
         <translation>Reifriesen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Freyr,Sol</source>
+        <extracomment>Freyr and Sol, the sun, joined by a bare comma.</extracomment>
+        <translation>Freyr, Sol</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Heimdall,Odin</source>
+        <extracomment>Two gods joined by a bare comma.</extracomment>
+        <translation>Heimdall, Odin</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nornir</source>
+        <extracomment>The Norns, the three women of fate in Norse myth.</extracomment>
+        <translation>Nornen</translation>
     </message>
 </context>
 <context>
@@ -767,7 +869,7 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
     <message>
         <location line="+2"/>
         <source>&amp;Visit Us Online</source>
-        <translation>&amp;Besuchen Sie uns online</translation>
+        <translation>&amp;Website besuchen</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -783,22 +885,22 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
 <context>
     <name>orv::Keywords</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="-108"/>
+        <location filename="../engine/signprofile.cpp" line="-100"/>
         <source>Wealth, Mobility, Fulfillment, Intuition</source>
         <translation>Reichtum, Beweglichkeit, Erfüllung, Intuition</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Beginnings, Spirituality, Opportunity, Harmony</source>
         <translation>Anfänge, Spiritualität, Gelegenheit, Harmonie</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Duality, Movement, Partnership, Interaction, Harmony</source>
-        <translation>Dualität, Bewegung, Partnerschaft, Wechselwirkung, Harmonie</translation>
+        <translation>Dualität, Bewegung, Partnerschaft, Miteinander, Harmonie</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Spirit, Protection, Sanctuary, Refuge, Power, Divinity</source>
         <translation>Geist, Schutz, Heiligtum, Zuflucht, Macht, Göttlichkeit</translation>
     </message>
@@ -808,67 +910,67 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
         <translation>Freude, Vergnügen, Hoffnung, Gemeinschaft</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry</source>
         <translation>Fürsorge, Wiedergeburt, Wachstum, Übergang, Geist, Verborgenheit, Schutz, Ahnen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty</source>
         <translation>Gerechtigkeit, Ordnung, Sieg, Beistand, Selbstopfer, Glaube, Treue</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Communication, Death, Regeneration, Knowledge, Dreaming</source>
         <translation>Kommunikation, Tod, Erneuerung, Wissen, Träumen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Rhythm, Movement, Travel, Spiritual</source>
-        <translation>Rhythmus, Bewegung, Reisen, Spirituell</translation>
+        <translation>Rhythmus, Bewegung, Reisen, Spiritualität</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Need, Help, Resistance, Love</source>
         <translation>Not, Hilfe, Widerstand, Liebe</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Transformation, Change, Evolution, Protection</source>
         <translation>Wandlung, Veränderung, Entwicklung, Schutz</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Gift, Exchange, Interaction, Balance</source>
-        <translation>Gabe, Austausch, Wechselwirkung, Gleichgewicht</translation>
+        <translation>Gabe, Austausch, Miteinander, Gleichgewicht</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>Protection, Action, Destruction, Willpower</source>
         <translation>Schutz, Tatkraft, Zerstörung, Willenskraft</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Rebirth, Knowledge, Communication, Justice</source>
         <translation>Wiedergeburt, Wissen, Kommunikation, Gerechtigkeit</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Constraint, Massive Force, Gradual Integration, Delay</source>
-        <translation>Zwang, Urgewalt, Allmähliche Integration, Verzögerung</translation>
+        <translation>Zwang, Urgewalt, allmähliche Integration, Verzögerung</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Cycles, Right Action, Completion, Fertility, Natural Law</source>
-        <translation>Zyklen, Rechtes Tun, Vollendung, Fruchtbarkeit, Naturgesetz</translation>
+        <translation>Zyklen, rechtes Tun, Vollendung, Fruchtbarkeit, Naturgesetz</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Godhood, Humanity, Ancestors</source>
         <translation>Göttlichkeit, Menschheit, Ahnen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Birth, Wisdom, Kinship, Manifestation, Chance, Luck</source>
         <translation>Geburt, Weisheit, Sippe, Offenbarung, Zufall, Glück</translation>
     </message>
@@ -888,38 +990,38 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
     <message>
         <location line="+7"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
-        <translation>Dieses Programm mit Ihrer Marke: mehr Treue und Besucher für Ihre Website. Setzen Sie hier Name und Link Ihrer Website ein. Einzelheiten unter „Hilfe“. Hier klicken für mehr zum Co-Branding.</translation>
+        <translation>Dieses Programm mit Ihrer Marke: mehr Kundenbindung und Besucher für Ihre Website. Setzen Sie hier Name und Link Ihrer Website ein. Einzelheiten unter „Hilfe“. Hier klicken für mehr zum Co-Branding.</translation>
     </message>
 </context>
 <context>
     <name>orv::OpenCommand</name>
     <message>
-        <location filename="../ui/windows/opencommand.cpp" line="+90"/>
+        <location filename="../ui/windows/opencommand.cpp" line="+97"/>
         <source>Select the source file</source>
-        <translation>Gespeicherte Deutung wählen</translation>
+        <translation>Gespeicherte Deutung öffnen</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-39"/>
         <source>Please Check The File.</source>
         <translation>Bitte prüfen Sie die Datei.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>One of its lines is longer than a saved reading can be.</source>
-        <translation>Eine ihrer Zeilen ist länger, als eine gespeicherte Deutung sein kann.</translation>
+        <translation>Eine Zeile der Datei ist zu lang für eine gespeicherte Deutung.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Its name is longer than the %1 characters the name box holds.</source>
-        <translation>Der Name darin ist länger als die %1 Zeichen, die das Namensfeld fasst.</translation>
+        <translation>Der Name in der Datei ist länger als die %L1 Zeichen, die das Namensfeld fasst.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>Its date of birth is not one the date lists offer.</source>
-        <translation>Ihr Geburtsdatum ist keines, das die Datumslisten anbieten.</translation>
+        <translation>Das Geburtsdatum in der Datei ist in den Datumslisten nicht vorhanden.</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-82"/>
         <source>The saved reading could not be opened:
 %1
 
@@ -938,12 +1040,12 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
 The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful earth, so it is read as an omen of fertility.</source>
         <extracomment>The CR LF before the sentence on Frey and Freya is a line break; keep it there.</extracomment>
         <translation>Fehu ist das erste Zeichen der alten Runenreihe, und sein Name bedeutet Vieh. Für die Menschen, die es ritzten, war eine Herde wandelnder Reichtum: Sie gab Milch, Häute und Fleisch, ließ sich gegen Land tauschen, und ein Stamm mit gesundem Vieh im Stall kam sicher durch den Winter. Für Sie gezogen, verheißt Fehu materiellen Gewinn, der verdient ist und weiter wächst: mehr Lohn, eingebrachte Güter, beglichene alte Schulden. Pflegen Sie Ihre Mittel wie ein guter Hirte seine Herde, und sie werden sich mehren.<byte value="xd"/>
-Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der fruchtbaren Erde; daher gilt sie als Zeichen der Fruchtbarkeit.</translation>
+Die Rune gehört auch Freyr und seiner Zwillingsschwester Freyja, den Hütern der fruchtbaren Erde; daher gilt sie als Zeichen der Fruchtbarkeit.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Taller at the shoulder than a man and never tamed, the aurochs was the great wild ox of the northern forests, and Uruz is its rune. A young hunter who brought one down won his place among the men, and its silver-rimmed horns were passed round at feasts. That raw power now stands behind you: health returning after illness, stamina for a long task, the nerve to hold your ground while others give way. Yet the beast that charges blindly ends in the pit trap. Aim your force at one worthy goal.</source>
-        <translation>Schulterhöher als ein Mann und nie gezähmt, war der Auerochse das große Wildrind der nördlichen Wälder, und Uruz ist seine Rune. Ein junger Jäger, der einen erlegte, gewann seinen Platz unter den Männern, und die silberbeschlagenen Hörner kreisten bei Festen. Diese rohe Kraft steht nun hinter Ihnen: Gesundheit nach einer Krankheit, Ausdauer für eine lange Aufgabe, der Mut, standzuhalten, wenn andere weichen. Doch das Tier, das blind anstürmt, endet in der Fallgrube. Richten Sie Ihre Kraft auf ein lohnendes Ziel.</translation>
+        <translation>Der Auerochse, an der Schulter größer als ein Mann und nie gezähmt, war das große Wildrind der nördlichen Wälder; Uruz ist seine Rune. Ein junger Jäger, der einen erlegte, gewann seinen Platz unter den Männern, und die silberbeschlagenen Hörner kreisten bei Festen. Diese rohe Kraft steht nun hinter Ihnen: Gesundheit nach einer Krankheit, Ausdauer für eine lange Aufgabe, der Mut, standzuhalten, wenn andere weichen. Doch das Tier, das blind anstürmt, endet in der Fallgrube. Richten Sie Ihre Kraft auf ein lohnendes Ziel.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -968,7 +1070,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
     <message>
         <location line="+7"/>
         <source>Named for Tyr, the god who laid his right hand in the jaws of the wolf Fenrir as a pledge and lost it when the beast was bound, Tiwaz is the warrior&apos;s rune. It stands for honour, duty and a just fight. Here it promises the aid of a strong man, perhaps a mentor, an advocate or a steadfast friend, who will stand at your side in a contest.</source>
-        <translation>Benannt nach Tyr, dem Gott, der seine rechte Hand als Pfand in den Rachen des Wolfes Fenrir legte und sie verlor, als das Untier gefesselt wurde, ist Tiwaz die Rune des Kriegers. Sie steht für Ehre, Pflicht und gerechten Kampf. Hier verheißt sie die Hilfe eines starken Mannes, etwa eines Mentors, Anwalts oder treuen Freundes, der Ihnen im Streit beisteht.</translation>
+        <translation>Benannt nach Tyr, dem Gott, der seine rechte Hand als Pfand in den Rachen des Wolfes Fenrir legte und sie verlor, als das Untier gefesselt wurde, ist Tiwaz die Rune des Kriegers. Sie steht für Ehre, Pflicht und gerechten Kampf. Hier verheißt sie die Hilfe eines starken Mannes, etwa eines Mentors, Fürsprechers oder treuen Freundes, der Ihnen im Streit beisteht.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -978,7 +1080,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
     <message>
         <location line="+7"/>
         <source>Raidho means riding, and it is bound to the wagon wheel that turns again and again along the road. It is the rune of the wheel of life, of the cycles that bring spring after winter and homecoming after departure. With Raidho as your stone, notice the rhythms of your days: which habits carry you forward and which only deepen the rut. One chapter closes so that the next can open. Journeys are favoured, and things fall into place when you keep pace.</source>
-        <translation>Raidho bedeutet Reiten und ist an das Wagenrad gebunden, das sich auf der Straße wieder und wieder dreht. Es ist die Rune des Lebensrades, der Kreisläufe, die Frühling nach Winter und Heimkehr nach Aufbruch bringen. Ist Raidho Ihr Stein, achten Sie auf den Takt Ihrer Tage: welche Gewohnheiten Sie voranbringen und welche nur die Furche vertiefen. Ein Kapitel endet, damit das nächste beginnen kann. Reisen stehen unter gutem Stern, und alles fügt sich, wenn Sie Schritt halten.</translation>
+        <translation>Raidho bedeutet Reiten und ist an das Wagenrad gebunden, das sich auf der Straße wieder und wieder dreht. Es ist die Rune des Lebensrades, der Kreisläufe, die Frühling nach Winter und Heimkehr nach Aufbruch bringen. Ist Raidho Ihr Stein, achten Sie auf den Takt Ihrer Tage: welche Gewohnheiten Sie voranbringen und welche nur die Furche vertiefen. Ein Kapitel endet, damit das nächste beginnen kann. Reisen stehen unter einem guten Stern, und alles fügt sich, wenn Sie Schritt halten.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1084,7 +1186,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
         <location line="+11"/>
         <source>The Emperor sits on a stone throne carved with rams&apos; heads, the ruler who turns chaos into order. He asks you to organise your affairs and to plan each action well before you take it.Competition brings out your best; authority sits well on you, and wealth gathered with discipline makes for stability.</source>
         <extracomment>Keep the two halves joined with no blank after the full stop, as in the English.</extracomment>
-        <translation>Der Herrscher sitzt auf einem Steinthron mit Widderköpfen, der Regent, der Chaos in Ordnung verwandelt. Er bittet Sie, Ihre Angelegenheiten zu ordnen und jeden Schritt gut zu planen, bevor Sie ihn tun.Wettbewerb bringt Ihr Bestes hervor; Autorität steht Ihnen gut, und mit Disziplin erworbener Wohlstand schafft Beständigkeit.</translation>
+        <translation>Der Herrscher sitzt auf einem Steinthron mit Widderköpfen, der Regent, der Chaos in Ordnung verwandelt. Er bittet Sie, Ihre Angelegenheiten zu ordnen und jeden Schritt gut zu planen, bevor Sie ihn angehen. Wettbewerb bringt Ihr Bestes hervor; Autorität steht Ihnen gut, und mit Disziplin erworbener Wohlstand schafft Beständigkeit.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1121,7 +1223,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::Planets</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="-140"/>
+        <location filename="../engine/signprofile.cpp" line="-112"/>
         <source>Mars</source>
         <translation>Mars</translation>
     </message>
@@ -1174,16 +1276,24 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::QtPlatform</name>
     <message>
-        <location filename="../platform/qtplatform.cpp" line="+91"/>
+        <location filename="../platform/qtplatform.cpp" line="+122"/>
         <source>The folder %1 does not exist.</source>
         <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cannot be written to. Please choose another name or folder.</source>
-        <translation>%1 kann nicht beschrieben werden. Bitte wählen Sie einen anderen Namen oder Ordner.</translation>
+        <translation>In %1 kann nicht geschrieben werden. Bitte wählen Sie einen anderen Namen oder Ordner.</translation>
     </message>
     <message>
+        <location line="+49"/>
+        <source>%1
+File not found. Please check the file name and try again.</source>
+        <translation>%1
+Diese Datei wurde nicht gefunden. Bitte prüfen Sie den Dateinamen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location line="-111"/>
         <source>Lines too long for this box are broken over several; the breaks are not part of the text.</source>
         <translation>Zeilen, die für dieses Fenster zu lang sind, werden umbrochen; die Umbrüche gehören nicht zum Text.</translation>
     </message>
@@ -1201,84 +1311,42 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
         <translation>Zugehöriger Runenstein</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Corresponding Rune Stone :-</source>
-        <translation>Zugehöriger Runenstein :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Alternative names</source>
         <translation>Andere Namen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Alternative Name :-</source>
-        <translation>Andere Namen :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Favorable color</source>
         <translation>Glücksfarbe</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Favorable Color :-</source>
-        <translation>Glücksfarbe :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Nordic god</source>
-        <translation>Nordischer Gott</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Nordic God :-</source>
-        <translation>Nordischer Gott :-</translation>
-    </message>
-    <message>
         <location line="+3"/>
+        <source>Nordic god</source>
+        <translation>Nordische Gottheiten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Keywords</source>
         <translation>Stichwörter</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Key Wards :-</source>
-        <translation>Stichwörter :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>About your rune stone</source>
         <translation>Über Ihren Runenstein</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>About Your Rune Stone :-</source>
-        <translation>Über Ihren Runenstein :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Corresponding tarot card</source>
         <translation>Zugehörige Tarotkarte</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+52"/>
-        <source>Corresponding Tarot Card :-</source>
-        <translation>Zugehörige Tarotkarte :-</translation>
-    </message>
-    <message>
-        <location line="-50"/>
+        <location line="+3"/>
         <source>About your tarot card</source>
         <translation>Über Ihre Tarotkarte</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+52"/>
-        <source>About Your Tarot Card :-</source>
-        <translation>Über Ihre Tarotkarte :-</translation>
-    </message>
-    <message>
-        <location line="-50"/>
+        <location line="+3"/>
         <source>Rune stone</source>
         <translation>Runenstein</translation>
     </message>
@@ -1293,72 +1361,37 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
         <translation>Ihr Glücksplanet</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Your Favorable Planet is :-</source>
-        <translation>Ihr Glücksplanet ist :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>God associated with planet</source>
-        <translation>Gott des Planeten</translation>
+        <translation>Gottheiten des Planeten</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>God Associated With Planet :-</source>
-        <translation>Gott des Planeten :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Color associated with planet</source>
         <translation>Farbe des Planeten</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Color Associated With Planet :-</source>
-        <translation>Farbe des Planeten :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Stone associated with planet</source>
-        <translation>Stein des Planeten</translation>
+        <translation>Runenstein des Planeten</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Stone Associated With Planet :-</source>
-        <translation>Stein des Planeten :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Alternative names of the planet&apos;s stone</source>
         <translation>Andere Namen des Planetensteins</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Alternative Names :-</source>
-        <translation>Andere Namen :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Keywords of the planet&apos;s stone</source>
         <translation>Stichwörter zum Planetenstein</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Keywords :-</source>
-        <translation>Stichwörter :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>About the planet&apos;s rune stone</source>
         <translation>Über den Runenstein des Planeten</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>About Your Rune Stone Associate With Planet :-</source>
-        <translation>Über den Runenstein Ihres Planeten :-</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Planet&apos;s corresponding tarot card</source>
         <translation>Tarotkarte des Planeten</translation>
     </message>
@@ -1381,19 +1414,124 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::Report</name>
     <message>
-        <location filename="../ui/report/reportcomposer.cpp" line="+105"/>
+        <location filename="../ui/report/reportcomposer.cpp" line="+76"/>
+        <source>%1 :- %2</source>
+        <extracomment>How the report joins the name or the date of birth to its label: %1 the label, %2 the value. Write your language&apos;s punctuation (German &quot;%1: %2&quot;, French &quot;%1 : %2&quot; with a no-break space).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 :-%2</source>
+        <extracomment>How the report joins every other value to its label: %1 the label, %2 the value. The English glues the value to the dash; write it as your language does, like the entry before.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1/%2/%3</source>
+        <comment>first of the month</comment>
+        <translation>%2. %1 %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1/%2/%3</source>
+        <translation>%2. %1 %3</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Report Generated By %1</source>
         <translation>Bericht erstellt von %1</translation>
     </message>
+</context>
+<context>
+    <name>orv::ReportLabels</name>
     <message>
-        <location line="+6"/>
-        <source>Name :- </source>
-        <translation>Name :- </translation>
+        <location line="+7"/>
+        <source>Name</source>
+        <extracomment>The report&apos;s label before the user&apos;s name; its punctuation is in &quot;%1 :- %2&quot;.</extracomment>
+        <translation>Name</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Date Of Birth :- </source>
-        <translation>Geburtsdatum :- </translation>
+        <location line="+4"/>
+        <source>Date Of Birth</source>
+        <extracomment>The report&apos;s label before the date of birth; its punctuation is in &quot;%1 :- %2&quot;.</extracomment>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <location filename="../ui/windows/readingtabs.h" line="-80"/>
+        <source>Corresponding Rune Stone</source>
+        <translation>Zugehöriger Runenstein</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Alternative Name</source>
+        <translation>Andere Namen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Favorable Color</source>
+        <translation>Glücksfarbe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nordic God</source>
+        <translation>Nordische Gottheiten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Key Wards</source>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>About Your Rune Stone</source>
+        <translation>Über Ihren Runenstein</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+52"/>
+        <source>Corresponding Tarot Card</source>
+        <translation>Zugehörige Tarotkarte</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+52"/>
+        <source>About Your Tarot Card</source>
+        <translation>Über Ihre Tarotkarte</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Your Favorable Planet is</source>
+        <translation>Ihr Glücksplanet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>God Associated With Planet</source>
+        <translation>Gottheiten des Planeten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Color Associated With Planet</source>
+        <translation>Farbe des Planeten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stone Associated With Planet</source>
+        <translation>Runenstein des Planeten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Alternative Names</source>
+        <translation>Andere Namen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keywords</source>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>About Your Rune Stone Associate With Planet</source>
+        <translation>Über den Runenstein des Planeten</translation>
     </message>
 </context>
 <context>
@@ -1424,7 +1562,14 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
         <translation>Das ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <location filename="../persistence/scrambler.cpp" line="+45"/>
+        <location line="+30"/>
+        <source>Kestra Free Orvalin</source>
+        <comment>file type</comment>
+        <extracomment>The name of a saved reading&apos;s file type in the Save and Open dialogs&apos; type list.</extracomment>
+        <translation>Gespeicherte Orvalin-Deutung</translation>
+    </message>
+    <message>
+        <location filename="../persistence/scrambler.cpp" line="+59"/>
         <source>The name holds characters that a saved reading cannot keep: %1</source>
         <translation>Der Name enthält Zeichen, die eine gespeicherte Deutung nicht aufnehmen kann: %1</translation>
     </message>
@@ -1432,9 +1577,9 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::Startup</name>
     <message>
-        <location filename="../app/startup.cpp" line="+164"/>
+        <location filename="../app/startup.cpp" line="+186"/>
         <source>Application is already running</source>
-        <translation>Das Programm läuft bereits</translation>
+        <translation>Das Programm läuft bereits.</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -1445,7 +1590,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
 <context>
     <name>orv::TarotCards</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+137"/>
+        <location filename="../engine/signprofile.cpp" line="+108"/>
         <source>Emperor</source>
         <translation>Der Herrscher</translation>
     </message>
@@ -1535,7 +1680,7 @@ Die Rune gehört auch Frey und seiner Zwillingsschwester Freya, den Hütern der 
     <message>
         <location filename="../platform/updatereminder.cpp" line="+74"/>
         <source>There maybe an update to this software available</source>
-        <translation>Für dieses Programm gibt es vielleicht ein Update</translation>
+        <translation>Für dieses Programm gibt es vielleicht ein Update.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -2,17 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../platform/translation.cpp" line="+29"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left (Arabic, Hebrew): every window then turns to match.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>ReportTextBox</name>
     <message>
         <location filename="../ui/report/reporttextbox.cpp" line="+186"/>
         <source>This is too much to paste: the report holds at most %L1 characters.</source>
-        <translation>Es demasiado para pegar: el informe admite como máximo %L1 caracteres.</translation>
+        <translation>El texto pegado es demasiado largo: el informe admite como máximo %L1 caracteres.</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
-        <location filename="../ui/windows/frmabout.cpp" line="+39"/>
+        <location filename="../ui/windows/frmabout.cpp" line="+41"/>
         <source>Program icon</source>
         <translation>Icono del programa</translation>
     </message>
@@ -24,7 +33,7 @@
     <message>
         <location line="+6"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Un negocio desde casa: crea tu propio negocio en Internet y gana dinero en línea. Consigue este programa con tu propia marca para tu web.</translation>
+        <translation>Trabaja desde casa: crea tu propio negocio en Internet y gana dinero en línea. Consigue este programa con tu propia marca para tu web.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -37,7 +46,7 @@
         <translation>Más información</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -45,7 +54,7 @@
 <context>
     <name>frmDisplay</name>
     <message>
-        <location filename="../ui/windows/readingtabs.h" line="+85"/>
+        <location filename="../ui/windows/readingtabs.h" line="+89"/>
         <source>Rune Stone Reading for Sun Sign</source>
         <translation>Piedra rúnica de tu signo</translation>
     </message>
@@ -68,7 +77,7 @@
     <message>
         <location line="+1"/>
         <source>Nordic God</source>
-        <translation>Dios nórdico</translation>
+        <translation>Deidades nórdicas</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -91,7 +100,7 @@
         <location line="-46"/>
         <location line="+48"/>
         <source>About Your Tarot Card</source>
-        <translation>Sobre tu carta</translation>
+        <translation>Sobre tu carta del tarot</translation>
     </message>
     <message>
         <location line="-12"/>
@@ -101,12 +110,12 @@
     <message>
         <location line="+2"/>
         <source>Stone Associated With Planet</source>
-        <translation>Piedra del planeta</translation>
+        <translation>Piedra rúnica del planeta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>God Associated With Planet</source>
-        <translation>Dios del planeta</translation>
+        <translation>Deidades del planeta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -134,7 +143,7 @@
         <translation>Lectura Orvalin de tu planeta</translation>
     </message>
     <message>
-        <location filename="../ui/windows/frmdisplay_layout.cpp" line="+136"/>
+        <location filename="../ui/windows/frmdisplay_layout.cpp" line="+137"/>
         <location line="+34"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimir</translation>
@@ -158,17 +167,17 @@
     <message>
         <location line="+1"/>
         <source>Make Money &amp;Online</source>
-        <translation>&amp;Gana dinero en línea</translation>
+        <translation>&amp;Ganar dinero en línea</translation>
     </message>
     <message>
-        <location filename="../ui/windows/frmdisplay.cpp" line="+28"/>
+        <location filename="../ui/windows/frmdisplay.cpp" line="+30"/>
         <source>A picture of the tarot card %1</source>
-        <translation>Una imagen de la carta del tarot %1</translation>
+        <translation>Imagen de la carta del tarot: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A picture of the rune stone %1</source>
-        <translation>Una imagen de la piedra rúnica %1</translation>
+        <translation>Imagen de la piedra rúnica: %1</translation>
     </message>
 </context>
 <context>
@@ -176,41 +185,41 @@
     <message>
         <location filename="../ui/windows/frmexitscreen.cpp" line="+83"/>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation>Escribe dos direcciones de correo distintas</translation>
+        <translation>Escribe dos direcciones de correo distintas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please Enter Proper Email Address</source>
-        <translation>Escribe una dirección de correo válida</translation>
+        <translation>Escribe una dirección de correo válida.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please Enter Your Name</source>
-        <translation>Escribe tu nombre</translation>
+        <translation>Escribe tu nombre.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Enter Your Email</source>
-        <translation>Escribe tu correo electrónico</translation>
+        <translation>Escribe tu correo electrónico.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Enter Your Message</source>
-        <translation>Escribe tu mensaje</translation>
+        <translation>Escribe tu mensaje.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Escribe el nombre de tu amigo</translation>
+        <translation>Escribe el nombre de tu amigo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation>Escribe el correo de tu amigo</translation>
+        <translation>Escribe el correo de tu amigo.</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+155"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="+172"/>
         <source>Your Name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -241,17 +250,17 @@
     <message>
         <location line="+23"/>
         <source>Email Address Cannot Contain Space</source>
-        <translation>Una dirección de correo no puede tener espacios</translation>
+        <translation>Una dirección de correo no puede tener espacios.</translation>
     </message>
     <message>
-        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="-92"/>
+        <location filename="../ui/windows/frmexitscreen_layout.cpp" line="-94"/>
         <source>Program icon</source>
         <translation>Icono del programa</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Visit us now at %1 for more free readings and join our forum</source>
-        <translation>Visítanos en %1: más lecturas gratis y nuestro foro</translation>
+        <translation>Visítanos en %1: más lecturas gratis y únete a nuestro foro</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -259,7 +268,7 @@
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Refer A Friend</source>
         <translation>Recomendar a un amigo</translation>
     </message>
@@ -269,7 +278,7 @@
         <translation>&amp;Recomendar</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Your name</source>
         <translation>Tu nombre</translation>
     </message>
@@ -338,7 +347,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
     <message>
         <location filename="../ui/windows/frmmain_layout.cpp" line="+62"/>
         <source>Welcome to Kestra Orvalin. This software aims to give you a better idea about the relationship of your sun sign with the Tarot Cards and Runes Stones.</source>
-        <translation>Bienvenido a Kestra Orvalin. Este programa te ayuda a entender mejor la relación de tu signo con las cartas del tarot y las piedras rúnicas.</translation>
+        <translation>Te damos la bienvenida a Kestra Orvalin. Este programa te ayuda a entender mejor la relación de tu signo con las cartas del tarot y las piedras rúnicas.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -353,7 +362,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
     <message>
         <location line="+17"/>
         <source>Name:-</source>
-        <translation>Nombre:-</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -373,7 +382,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
     <message>
         <location line="+1"/>
         <source>Date Of Birth:-</source>
-        <translation>Nacimiento:-</translation>
+        <translation>Nacimiento:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -429,13 +438,13 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
     <message>
         <location line="+1"/>
         <source>Make Money Online</source>
-        <translation>Gana dinero en línea</translation>
+        <translation>Ganar dinero en línea</translation>
     </message>
 </context>
 <context>
     <name>frmSave</name>
     <message>
-        <location filename="../ui/windows/frmsave.cpp" line="+61"/>
+        <location filename="../ui/windows/frmsave.cpp" line="+65"/>
         <source>Join The Kestra Orvalin Rune And Tarot Forum Online</source>
         <translation>Únete al foro de runas y tarot de Kestra Orvalin</translation>
     </message>
@@ -445,7 +454,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
         <translation>Haz clic aquí para visitar %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>&amp;Save</source>
         <translation>&amp;Guardar</translation>
     </message>
@@ -460,6 +469,7 @@ Descarga los programas que te digan algo, pruébalos y compártelos con tus amig
         <translation>Informe de la lectura</translation>
     </message>
     <message>
+        <location line="+27"/>
         <source>%1
 
 Without them no name is left, so the reading cannot be saved.</source>
@@ -468,6 +478,7 @@ Without them no name is left, so the reading cannot be saved.</source>
 Sin esos caracteres no queda ningún nombre, así que la lectura no se puede guardar.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>%1
 
 Save the reading without them, with the name &quot;%2&quot;?</source>
@@ -476,12 +487,19 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
 ¿Guardar la lectura sin esos caracteres, con el nombre «%2»?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+8"/>
+        <source>Kestra Free Orvalin</source>
+        <comment>Save dialog</comment>
+        <extracomment>The Save dialog&apos;s title.</extracomment>
+        <translation>Guardar la lectura</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The reading could not be saved as
 %1
 
 %2</source>
-        <translation>No se pudo guardar la lectura como
+        <translation>No se pudo guardar la lectura en
 %1
 
 %2</translation>
@@ -495,7 +513,7 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
 <context>
     <name>orv::Accessibility</name>
     <message>
-        <location filename="../ui/controls/accessibles.cpp" line="+110"/>
+        <location filename="../ui/controls/accessibles.cpp" line="+158"/>
         <source>The program&apos;s icon: a rune stone in front of a tarot card</source>
         <translation>El icono del programa: una piedra rúnica delante de una carta del tarot</translation>
     </message>
@@ -505,29 +523,29 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
     <message>
         <location filename="../engine/birthdetails.h" line="+30"/>
         <source>Please Enter Only Alphabet !</source>
-        <translation>¡Introduce solo letras!</translation>
+        <translation>¡Escribe solo letras de la A a la Z, sin tildes ni eñes (á = a, ñ = n)!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter Your Name !</source>
-        <translation>¡Introduce tu nombre!</translation>
+        <translation>¡Escribe tu nombre!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>¡Introduce un día o un mes válido!</translation>
+        <translation>¡Ese día no existe en ese mes! Elige una fecha válida.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please Enter Correct Date Or Month !</source>
         <extracomment>The same message as the one above, which has no blank before the mark; word both alike.</extracomment>
-        <translation>¡Introduce un día o un mes válido!</translation>
+        <translation>¡Ese día no existe en ese mes! Elige una fecha válida.</translation>
     </message>
 </context>
 <context>
     <name>orv::Colours</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+42"/>
+        <location filename="../engine/signprofile.cpp" line="+43"/>
         <source>Light Red</source>
         <translation>Rojo claro</translation>
     </message>
@@ -569,7 +587,7 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
     <message>
         <location line="+1"/>
         <source>Gold</source>
-        <translation>Oro</translation>
+        <translation>Dorado</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -582,16 +600,16 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
         <translation>Negro</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Dark Blue,Light Red</source>
-        <extracomment>Two colours joined by a bare comma, no blank after it.</extracomment>
-        <translation>Azul oscuro,Rojo claro</translation>
+        <extracomment>Two colours joined by a bare comma, as the English writes them; join them as your language writes a list.</extracomment>
+        <translation>Azul oscuro, rojo claro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Light Blue,White,Silver</source>
-        <extracomment>Three colours joined by bare commas, no blank after them.</extracomment>
-        <translation>Azul claro,Blanco,Plata</translation>
+        <extracomment>Three colours joined by bare commas, as the English writes them.</extracomment>
+        <translation>Azul claro, blanco, plateado</translation>
     </message>
 </context>
 <context>
@@ -609,7 +627,7 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
     <message>
         <location line="+5"/>
         <source>reading</source>
-        <translation>lectura</translation>
+        <translation>archivo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -619,12 +637,12 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
     <message>
         <location line="+2"/>
         <source>[reading]</source>
-        <translation>[lectura]</translation>
+        <translation>[archivo]</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Usage: %1 [options] [reading]</source>
-        <translation>Uso: %1 [opciones] [lectura]</translation>
+        <translation>Uso: %1 [opciones] [archivo]</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -728,28 +746,112 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
 <context>
     <name>orv::Gods</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+50"/>
+        <location filename="../engine/signprofile.cpp" line="+19"/>
+        <source>Aesir</source>
+        <extracomment>The gods of the main Norse family, as a group.</extracomment>
+        <translation>Ases</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Vanir</source>
+        <extracomment>The Norse gods of fertility and wealth, as a group.</extracomment>
+        <translation>Vanes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Freya,Freyr,Aclis</source>
+        <extracomment>Three gods joined by bare commas; your language may join them its own way.</extracomment>
+        <translation>Freyja, Freyr, Alcis</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Valkyrjur</source>
+        <extracomment>The Valkyries, the choosers of the slain in Norse myth.</extracomment>
+        <translation>Valquirias</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Freyr,Elves</source>
-        <extracomment>Keep the bare comma after the god&apos;s name.</extracomment>
-        <translation>Freyr,Elfos</translation>
+        <extracomment>Freyr and the elves, joined by a bare comma; your language may join them its own way.</extracomment>
+        <translation>Freyr, elfos</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+8"/>
+        <source>Frigg,Nerthus,Hel</source>
+        <extracomment>Three goddesses joined by bare commas.</extracomment>
+        <translation>Frigg, Nerthus, Hel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tyr,Mani</source>
+        <extracomment>Tyr and Mani, the moon, joined by a bare comma.</extracomment>
+        <translation>Tyr, Máni</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Idhunna,Ullr</source>
+        <extracomment>Idun, keeper of the apples of youth, and Ullr, joined by a bare comma.</extracomment>
+        <translation>Idun, Ull</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Forseti</source>
+        <extracomment>The Norse god of justice.</extracomment>
+        <translation>Forseti</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Nornir,Etins</source>
-        <extracomment>Keep the bare comma after the Norns&apos; name.</extracomment>
-        <translation>Nornir,Gigantes</translation>
+        <extracomment>The Norns and the giants, joined by a bare comma.</extracomment>
+        <translation>Nornas, gigantes</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+6"/>
+        <source>Ymir</source>
+        <extracomment>The first of the giants in Norse myth.</extracomment>
+        <translation>Ymir</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Odin,Freya</source>
+        <extracomment>Two gods joined by a bare comma.</extracomment>
+        <translation>Odín, Freyja</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Thor</source>
+        <extracomment>The Norse god of thunder.</extracomment>
+        <translation>Thor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Odin,Freya,Dwarves</source>
-        <extracomment>Keep the bare commas between the names.</extracomment>
-        <translation>Odin,Freya,Enanos</translation>
+        <extracomment>Two gods and the dwarves, joined by bare commas.</extracomment>
+        <translation>Odín, Freyja, enanos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Rime Thurses</source>
         <extracomment>The frost giants of Norse myth.</extracomment>
         <translation>Gigantes de escarcha</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Freyr,Sol</source>
+        <extracomment>Freyr and Sol, the sun, joined by a bare comma.</extracomment>
+        <translation>Freyr, Sól</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Heimdall,Odin</source>
+        <extracomment>Two gods joined by a bare comma.</extracomment>
+        <translation>Heimdall, Odín</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nornir</source>
+        <extracomment>The Norns, the three women of fate in Norse myth.</extracomment>
+        <translation>Nornas</translation>
     </message>
 </context>
 <context>
@@ -767,7 +869,7 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
     <message>
         <location line="+2"/>
         <source>&amp;Visit Us Online</source>
-        <translation>&amp;Visítanos en línea</translation>
+        <translation>&amp;Visitar nuestra web</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -783,94 +885,94 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
 <context>
     <name>orv::Keywords</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="-108"/>
+        <location filename="../engine/signprofile.cpp" line="-100"/>
         <source>Wealth, Mobility, Fulfillment, Intuition</source>
-        <translation>Riqueza, Movilidad, Plenitud, Intuición</translation>
+        <translation>Riqueza, movilidad, plenitud, intuición</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Beginnings, Spirituality, Opportunity, Harmony</source>
-        <translation>Comienzos, Espiritualidad, Oportunidad, Armonía</translation>
+        <translation>Comienzos, espiritualidad, oportunidad, armonía</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Duality, Movement, Partnership, Interaction, Harmony</source>
-        <translation>Dualidad, Movimiento, Asociación, Interacción, Armonía</translation>
+        <translation>Dualidad, movimiento, alianza, interacción, armonía</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Spirit, Protection, Sanctuary, Refuge, Power, Divinity</source>
-        <translation>Espíritu, Protección, Santuario, Refugio, Poder, Divinidad</translation>
+        <translation>Espíritu, protección, santuario, refugio, poder, divinidad</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Joy, Pleasure, Hope, Fellowship</source>
-        <translation>Alegría, Placer, Esperanza, Compañerismo</translation>
+        <translation>Alegría, placer, esperanza, compañerismo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Nurturing, Rebirth, Growth, Transition, Spirit, Concealment, Protection, Ancestry</source>
-        <translation>Cuidado, Renacer, Crecimiento, Tránsito, Espíritu, Ocultación, Protección, Linaje</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty</source>
-        <translation>Justicia, Orden, Victoria, Apoyo, Abnegación, Fe, Lealtad</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Communication, Death, Regeneration, Knowledge, Dreaming</source>
-        <translation>Comunicación, Muerte, Regeneración, Conocimiento, Sueño</translation>
+        <translation>Crianza, renacimiento, crecimiento, transición, espíritu, ocultación, protección, linaje</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Rhythm, Movement, Travel, Spiritual</source>
-        <translation>Ritmo, Movimiento, Viaje, Espiritual</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Need, Help, Resistance, Love</source>
-        <translation>Necesidad, Ayuda, Resistencia, Amor</translation>
+        <source>Justice, Order, Victory, Support, Self-sacrifice, Faith, Loyalty</source>
+        <translation>Justicia, orden, victoria, apoyo, abnegación, fe, lealtad</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Transformation, Change, Evolution, Protection</source>
-        <translation>Transformación, Cambio, Evolución, Protección</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Gift, Exchange, Interaction, Balance</source>
-        <translation>Don, Intercambio, Interacción, Equilibrio</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Protection, Action, Destruction, Willpower</source>
-        <translation>Protección, Acción, Destrucción, Voluntad</translation>
+        <source>Communication, Death, Regeneration, Knowledge, Dreaming</source>
+        <translation>Comunicación, muerte, regeneración, conocimiento, sueños</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Rhythm, Movement, Travel, Spiritual</source>
+        <translation>Ritmo, movimiento, viaje, espiritualidad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Need, Help, Resistance, Love</source>
+        <translation>Necesidad, ayuda, resistencia, amor</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Transformation, Change, Evolution, Protection</source>
+        <translation>Transformación, cambio, evolución, protección</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gift, Exchange, Interaction, Balance</source>
+        <translation>Don, intercambio, interacción, equilibrio</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Protection, Action, Destruction, Willpower</source>
+        <translation>Protección, acción, destrucción, voluntad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Rebirth, Knowledge, Communication, Justice</source>
-        <translation>Renacimiento, Conocimiento, Comunicación, Justicia</translation>
+        <translation>Renacimiento, conocimiento, comunicación, justicia</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Constraint, Massive Force, Gradual Integration, Delay</source>
-        <translation>Restricción, Fuerza masiva, Integración gradual, Demora</translation>
+        <translation>Restricción, fuerza descomunal, integración gradual, demora</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Cycles, Right Action, Completion, Fertility, Natural Law</source>
-        <translation>Ciclos, Acción justa, Culminación, Fertilidad, Ley natural</translation>
+        <translation>Ciclos, acción justa, culminación, fertilidad, ley natural</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Godhood, Humanity, Ancestors</source>
-        <translation>Divinidad, Humanidad, Antepasados</translation>
+        <translation>Divinidad, humanidad, antepasados</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Birth, Wisdom, Kinship, Manifestation, Chance, Luck</source>
-        <translation>Nacimiento, Sabiduría, Familia, Manifestación, Azar, Suerte</translation>
+        <translation>Nacimiento, sabiduría, familia, manifestación, azar, suerte</translation>
     </message>
 </context>
 <context>
@@ -878,12 +980,12 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
     <message>
         <location filename="../ui/windows/offertexts.cpp" line="+12"/>
         <source>Our forum is the place online for everything mystic, from runes and tarot to the stars: visit %1 now!</source>
-        <translation>Nuestro foro es el lugar de todo lo místico, de las runas y el tarot a las estrellas: ¡visita %1!</translation>
+        <translation>Nuestro foro es el lugar de referencia para todo lo místico, de las runas y el tarot a las estrellas: ¡visita %1!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Un negocio desde casa: crea tu negocio en Internet y gana dinero en línea. Consigue este programa con tu propia marca para tu web. Haz clic aquí para saber más.</translation>
+        <translation>Trabaja desde casa: crea tu negocio en Internet y gana dinero en línea. Consigue este programa con tu propia marca para tu web. Haz clic aquí para saber más.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -894,32 +996,32 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
 <context>
     <name>orv::OpenCommand</name>
     <message>
-        <location filename="../ui/windows/opencommand.cpp" line="+90"/>
+        <location filename="../ui/windows/opencommand.cpp" line="+97"/>
         <source>Select the source file</source>
-        <translation>Elige el archivo</translation>
+        <translation>Abrir una lectura guardada</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-39"/>
         <source>Please Check The File.</source>
         <translation>Revisa el archivo.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>One of its lines is longer than a saved reading can be.</source>
-        <translation>Una de sus líneas es más larga de lo que puede ser una lectura guardada.</translation>
+        <translation>Una línea del archivo es demasiado larga para una lectura guardada.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Its name is longer than the %1 characters the name box holds.</source>
-        <translation>El nombre supera los %1 caracteres que admite la casilla del nombre.</translation>
+        <translation>El nombre supera los %L1 caracteres que admite la casilla del nombre.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>Its date of birth is not one the date lists offer.</source>
-        <translation>Su fecha de nacimiento no está entre las que ofrecen las listas.</translation>
+        <translation>La fecha de nacimiento del archivo no figura en las listas.</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-82"/>
         <source>The saved reading could not be opened:
 %1
 
@@ -937,8 +1039,8 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
         <source>Fehu is the first stave of the old rune row, and its name means cattle. To the people who carved it, a herd was wealth that walked: it gave milk, hides and meat, it could be traded for land, and a tribe with sound beasts in the byre came safely through the winter. Drawn for you, Fehu promises material gain that is earned and keeps growing: a rise in pay, goods gathered in, old debts settled. Tend your means as a good herdsman tends his stock, and they will multiply.<byte value="xd"/>
 The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful earth, so it is read as an omen of fertility.</source>
         <extracomment>The CR LF before the sentence on Frey and Freya is a line break; keep it there.</extracomment>
-        <translation>Fehu es el primer signo de la antigua hilera de runas, y su nombre significa ganado. Para quienes lo tallaron, un rebaño era riqueza que caminaba: daba leche, pieles y carne, podía cambiarse por tierras, y una tribu con reses sanas en el establo pasaba el invierno a salvo. Si sale para ti, Fehu promete una ganancia material merecida y que sigue creciendo: un aumento de sueldo, bienes cosechados, viejas deudas saldadas. Cuida tus recursos como un buen pastor su rebaño, y se multiplicarán.<byte value="xd"/>
-La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la tierra fértil, por lo que se lee como presagio de fertilidad.</translation>
+        <translation>Fehu es la primera runa del futhark antiguo, y su nombre significa ganado. Para quienes lo tallaron, un rebaño era riqueza que caminaba: daba leche, pieles y carne, podía cambiarse por tierras, y una tribu con reses sanas en el establo pasaba el invierno a salvo. Si te sale, Fehu promete una ganancia material merecida y que sigue creciendo: un aumento de sueldo, bienes cosechados, viejas deudas saldadas. Cuida tus recursos como un buen vaquero cuida su ganado, y se multiplicarán.<byte value="xd"/>
+La runa pertenece también a Freyr y a su hermana gemela Freyja, guardianes de la tierra fértil, por lo que se lee como presagio de fertilidad.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -958,7 +1060,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
     <message>
         <location line="+7"/>
         <source>Wunjo is the happiness rune, the bright stave of joy and good company, shaped like a pennant fluttering above a hall. Good news is on its way: a letter you have hoped for, a quarrel mended, a success shared with friends. Households settle into harmony. Enjoy the season without waiting for the catch, and spread your gladness.</source>
-        <translation>Wunjo es la runa de la felicidad, el signo luminoso de la alegría y la buena compañía, con forma de banderín que ondea sobre un salón. Llegan buenas noticias: una carta esperada, una riña resuelta, un éxito compartido con amigos. En casa reina la armonía. Disfruta de esta etapa sin esperar la trampa, y contagia tu alegría.</translation>
+        <translation>Wunjo es la runa de la felicidad, la runa luminosa de la alegría y la buena compañía, con forma de banderín que ondea sobre un salón. Llegan buenas noticias: una carta esperada, una riña resuelta, un éxito compartido con amigos. En casa reina la armonía. Disfruta de esta etapa sin buscarle pegas, y contagia tu alegría.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -968,7 +1070,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
     <message>
         <location line="+7"/>
         <source>Named for Tyr, the god who laid his right hand in the jaws of the wolf Fenrir as a pledge and lost it when the beast was bound, Tiwaz is the warrior&apos;s rune. It stands for honour, duty and a just fight. Here it promises the aid of a strong man, perhaps a mentor, an advocate or a steadfast friend, who will stand at your side in a contest.</source>
-        <translation>Llamada así por Tyr, el dios que puso su mano derecha en las fauces del lobo Fenrir como prenda y la perdió cuando la bestia fue atada, Tiwaz es la runa del guerrero. Representa el honor, el deber y la lucha justa. Aquí promete la ayuda de un hombre fuerte, quizá un mentor, un abogado o un amigo leal, que estará a tu lado en una contienda.</translation>
+        <translation>Llamada así por Tyr, el dios que puso su mano derecha en las fauces del lobo Fenrir como prenda y la perdió cuando la bestia fue atada, Tiwaz es la runa del guerrero. Representa el honor, el deber y la lucha justa. Aquí promete la ayuda de un hombre fuerte, quizá un mentor, un valedor o un amigo leal, que estará a tu lado en una contienda.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -993,7 +1095,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
     <message>
         <location line="+9"/>
         <source>Gebo is the gift, written as two plain strokes crossing. Among the Norse no gift was ever free: it forged a bond and called for another in return, so friendships, alliances and marriages were woven out of exchange. The rune speaks of partnership and of generosity flowing both ways. Give your time and care without keeping accounts, and accept help gracefully, since a refused gift can wound as deeply as a withheld one.</source>
-        <translation>Gebo es el regalo, escrito como dos simples trazos que se cruzan. Entre los nórdicos ningún regalo era gratis: forjaba un vínculo y pedía otro a cambio, y así las amistades, alianzas y matrimonios se tejían con intercambios. La runa habla de compañerismo y de generosidad en ambos sentidos. Da tu tiempo y tu cuidado sin llevar cuentas, y acepta la ayuda con gracia, porque un regalo rechazado puede herir tanto como uno negado.</translation>
+        <translation>Gebo es el regalo, escrito como dos simples trazos que se cruzan. Entre los nórdicos ningún regalo era gratis: forjaba un vínculo y pedía otro a cambio, y así las amistades, alianzas y matrimonios se tejían con intercambios. La runa habla de compañerismo y de generosidad en ambos sentidos. Da tu tiempo y tu cuidado sin llevar cuentas, y acepta la ayuda de buen grado, porque un regalo rechazado puede herir tanto como uno negado.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1018,7 +1120,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
     <message>
         <location line="+6"/>
         <source>On the Strength card a woman closes the jaws of a lion with her bare hands, calmly and without fear. It speaks of courage and will power rather than force. Do not let small irritations wear you down; keep your eyes on the big picture and the distant goal. A steady heart will tame what effort alone never could.</source>
-        <translation>En la carta de la Fuerza, una mujer cierra con las manos desnudas las fauces de un león, con calma y sin miedo. Habla de valor y fuerza de voluntad más que de fuerza bruta. No dejes que las pequeñas molestias te desgasten; no pierdas de vista el conjunto ni la meta lejana. Un corazón firme domará lo que el esfuerzo solo nunca pudo.</translation>
+        <translation>En la carta de la Fuerza, una mujer cierra con las manos desnudas las fauces de un león, con calma y sin miedo. Habla de valor y fuerza de voluntad más que de fuerza bruta. No dejes que las pequeñas molestias te desgasten; no pierdas de vista el conjunto ni la meta lejana. Un corazón firme domará lo que el esfuerzo por sí solo nunca pudo.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1043,7 +1145,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
     <message>
         <location line="+6"/>
         <source>Two figures stand loosely chained to the Devil&apos;s pedestal, bonds they could slip at will. He is the dark side: greed, craving, the pull of easy comfort. Beware of materialistic decisions made from fear; what seems to bind you may be a choice.</source>
-        <translation>Dos figuras están atadas al pedestal del Diablo con cadenas flojas que podrían soltar a voluntad. Él es el lado oscuro: codicia, ansia, el tirón de la comodidad. Desconfía de las decisiones materialistas nacidas del miedo; lo que parece atarte puede ser una elección.</translation>
+        <translation>Dos figuras están atadas al pedestal del Diablo con cadenas flojas que podrían soltar a voluntad. Él es el lado oscuro: codicia, ansia, la atracción de la comodidad fácil. Desconfía de las decisiones materialistas nacidas del miedo; lo que parece atarte puede ser una elección.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1058,7 +1160,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
     <message>
         <location line="+11"/>
         <source>Ansuz means god or deity, and it is the rune of Odin, who hung nine nights on the world tree to win the runes and the gift of poetry. It is also the rune of the mouth and of breath, of the word spoken and heard. Expect spiritual communication: a meaningful dream, a sign, wise counsel from an elder or a friend. Listen closely and speak with care, for in this season your words carry unusual weight.</source>
-        <translation>Ansuz significa dios o deidad, y es la runa de Odin, que pasó nueve noches colgado del árbol del mundo para ganar las runas y el don de la poesía. Es también la runa de la boca y del aliento, de la palabra dicha y escuchada. Espera una comunicación espiritual: un sueño revelador, una señal, el sabio consejo de un mayor o de un amigo. Escucha con atención y habla con cuidado, porque en esta etapa tus palabras pesan más de lo habitual.</translation>
+        <translation>Ansuz significa dios o deidad, y es la runa de Odín, que pasó nueve noches colgado del árbol del mundo para ganar las runas y el don de la poesía. Es también la runa de la boca y del aliento, de la palabra dicha y escuchada. Espera una comunicación espiritual: un sueño revelador, una señal, el sabio consejo de un mayor o de un amigo. Escucha con atención y habla con cuidado, porque en esta etapa tus palabras pesan más de lo habitual.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1068,7 +1170,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
     <message>
         <location line="+9"/>
         <source>Harvest and the turning of the year belong to Jera, drawn as two angled halves fitting together. It promises that you will reap what you have sown: patient work will be rewarded in full. The same law cuts both ways, so look honestly at the seed you are planting now. No one can hurry the corn, but it ripens in its time.</source>
-        <translation>La cosecha y el giro del año pertenecen a Jera, trazada como dos mitades en ángulo que encajan. Promete que recogerás lo que has sembrado: el trabajo paciente tendrá su recompensa completa. La misma ley vale en ambos sentidos, así que mira con honradez la semilla que siembras ahora. Nadie puede apurar el trigo, pero madura a su tiempo.</translation>
+        <translation>La cosecha y el giro del año pertenecen a Jera, trazada como dos mitades en ángulo que encajan. Promete que recogerás lo que has sembrado: el trabajo paciente tendrá su recompensa completa. La misma ley vale en ambos sentidos, así que mira con honradez la semilla que siembras ahora. Nadie puede meterle prisa al trigo, pero madura a su tiempo.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1084,18 +1186,18 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
         <location line="+11"/>
         <source>The Emperor sits on a stone throne carved with rams&apos; heads, the ruler who turns chaos into order. He asks you to organise your affairs and to plan each action well before you take it.Competition brings out your best; authority sits well on you, and wealth gathered with discipline makes for stability.</source>
         <extracomment>Keep the two halves joined with no blank after the full stop, as in the English.</extracomment>
-        <translation>El Emperador se sienta en un trono de piedra tallado con cabezas de carnero, el soberano que convierte el caos en orden. Te pide que organices tus asuntos y que planees bien cada acción antes de emprenderla.La competencia saca lo mejor de ti; la autoridad te sienta bien, y la riqueza reunida con disciplina da estabilidad.</translation>
+        <translation>El Emperador se sienta en un trono de piedra tallado con cabezas de carnero, el soberano que convierte el caos en orden. Te pide que organices tus asuntos y que planees bien cada acción antes de emprenderla. La competencia saca lo mejor de ti; la autoridad te sienta bien, y la riqueza reunida con disciplina da estabilidad.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Two sphinxes, one black and one white, draw the victor in the Chariot, each pulling its own way. Success will come soon, but only to those who persevere. Hold the reins firmly, keep rival forces in check and stay on course to the very end.</source>
-        <translation>Dos esfinges, una negra y otra blanca, tiran del vencedor en el Carro, cada una hacia su lado. El éxito llegará pronto, pero solo para quien persevere. Sujeta bien las riendas, mantén a raya las fuerzas rivales y no te desvíes hasta el final.</translation>
+        <translation>Dos esfinges, una negra y otra blanca, tiran del carro del vencedor, cada una hacia su lado. El éxito llegará pronto, pero solo para quien persevere. Sujeta bien las riendas, mantén a raya las fuerzas rivales y no te desvíes hasta el final.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Two sphinxes, one black and one white, draw the victor in the Chariot, each pulling its own way. Success will come soon, but only to those who persevere. Hold the reins firmly, keep rival forces in check and stay on course to the very end. </source>
         <extracomment>The Chariot text once more: translate it the same way and keep the one trailing blank.</extracomment>
-        <translation>Dos esfinges, una negra y otra blanca, tiran del vencedor en el Carro, cada una hacia su lado. El éxito llegará pronto, pero solo para quien persevere. Sujeta bien las riendas, mantén a raya las fuerzas rivales y no te desvíes hasta el final. </translation>
+        <translation>Dos esfinges, una negra y otra blanca, tiran del carro del vencedor, cada una hacia su lado. El éxito llegará pronto, pero solo para quien persevere. Sujeta bien las riendas, mantén a raya las fuerzas rivales y no te desvíes hasta el final. </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1121,7 +1223,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::Planets</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="-140"/>
+        <location filename="../engine/signprofile.cpp" line="-112"/>
         <source>Mars</source>
         <translation>Marte</translation>
     </message>
@@ -1174,7 +1276,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::QtPlatform</name>
     <message>
-        <location filename="../platform/qtplatform.cpp" line="+91"/>
+        <location filename="../platform/qtplatform.cpp" line="+122"/>
         <source>The folder %1 does not exist.</source>
         <translation>La carpeta %1 no existe.</translation>
     </message>
@@ -1184,8 +1286,16 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
         <translation>No se puede escribir en %1. Elige otro nombre u otra carpeta.</translation>
     </message>
     <message>
+        <location line="-62"/>
         <source>Lines too long for this box are broken over several; the breaks are not part of the text.</source>
         <translation>Las líneas demasiado largas para esta ventana se dividen en varias; los saltos no forman parte del texto.</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>%1
+File not found. Please check the file name and try again.</source>
+        <translation>%1
+No se encontró el archivo. Comprueba el nombre e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1201,84 +1311,42 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
         <translation>Piedra rúnica</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Corresponding Rune Stone :-</source>
-        <translation>Piedra rúnica :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Alternative names</source>
         <translation>Otros nombres</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Alternative Name :-</source>
-        <translation>Otros nombres :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Favorable color</source>
         <translation>Color favorable</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Favorable Color :-</source>
-        <translation>Color favorable :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Nordic god</source>
-        <translation>Dios nórdico</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Nordic God :-</source>
-        <translation>Dios nórdico :-</translation>
-    </message>
-    <message>
         <location line="+3"/>
+        <source>Nordic god</source>
+        <translation>Deidades nórdicas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Keywords</source>
         <translation>Palabras clave</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Key Wards :-</source>
-        <translation>Palabras clave :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>About your rune stone</source>
         <translation>Sobre tu piedra rúnica</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>About Your Rune Stone :-</source>
-        <translation>Sobre tu piedra rúnica :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Corresponding tarot card</source>
         <translation>Carta del tarot</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+52"/>
-        <source>Corresponding Tarot Card :-</source>
-        <translation>Carta del tarot :-</translation>
-    </message>
-    <message>
-        <location line="-50"/>
+        <location line="+3"/>
         <source>About your tarot card</source>
         <translation>Sobre tu carta del tarot</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+52"/>
-        <source>About Your Tarot Card :-</source>
-        <translation>Sobre tu carta del tarot :-</translation>
-    </message>
-    <message>
-        <location line="-50"/>
+        <location line="+3"/>
         <source>Rune stone</source>
         <translation>Piedra rúnica</translation>
     </message>
@@ -1293,72 +1361,37 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
         <translation>Tu planeta favorable</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Your Favorable Planet is :-</source>
-        <translation>Tu planeta favorable es :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>God associated with planet</source>
-        <translation>Dios del planeta</translation>
+        <translation>Deidades del planeta</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>God Associated With Planet :-</source>
-        <translation>Dios del planeta :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Color associated with planet</source>
         <translation>Color del planeta</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Color Associated With Planet :-</source>
-        <translation>Color del planeta :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Stone associated with planet</source>
-        <translation>Piedra del planeta</translation>
+        <translation>Piedra rúnica del planeta</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Stone Associated With Planet :-</source>
-        <translation>Piedra del planeta :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Alternative names of the planet&apos;s stone</source>
         <translation>Otros nombres de la piedra del planeta</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Alternative Names :-</source>
-        <translation>Otros nombres :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Keywords of the planet&apos;s stone</source>
         <translation>Palabras clave de la piedra del planeta</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Keywords :-</source>
-        <translation>Palabras clave :-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>About the planet&apos;s rune stone</source>
         <translation>Sobre la piedra rúnica del planeta</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>About Your Rune Stone Associate With Planet :-</source>
-        <translation>Sobre la piedra rúnica de tu planeta :-</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Planet&apos;s corresponding tarot card</source>
         <translation>Carta del tarot del planeta</translation>
     </message>
@@ -1381,19 +1414,124 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::Report</name>
     <message>
-        <location filename="../ui/report/reportcomposer.cpp" line="+105"/>
+        <location filename="../ui/report/reportcomposer.cpp" line="+76"/>
+        <source>%1 :- %2</source>
+        <extracomment>How the report joins the name or the date of birth to its label: %1 the label, %2 the value. Write your language&apos;s punctuation (German &quot;%1: %2&quot;, French &quot;%1 : %2&quot; with a no-break space).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 :-%2</source>
+        <extracomment>How the report joins every other value to its label: %1 the label, %2 the value. The English glues the value to the dash; write it as your language does, like the entry before.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1/%2/%3</source>
+        <comment>first of the month</comment>
+        <translation>%2 de %1 de %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1/%2/%3</source>
+        <translation>%2 de %1 de %3</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Report Generated By %1</source>
         <translation>Informe creado por %1</translation>
     </message>
+</context>
+<context>
+    <name>orv::ReportLabels</name>
     <message>
-        <location line="+6"/>
-        <source>Name :- </source>
-        <translation>Nombre :- </translation>
+        <location line="+7"/>
+        <source>Name</source>
+        <extracomment>The report&apos;s label before the user&apos;s name; its punctuation is in &quot;%1 :- %2&quot;.</extracomment>
+        <translation>Nombre</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Date Of Birth :- </source>
-        <translation>Fecha de nacimiento :- </translation>
+        <location line="+4"/>
+        <source>Date Of Birth</source>
+        <extracomment>The report&apos;s label before the date of birth; its punctuation is in &quot;%1 :- %2&quot;.</extracomment>
+        <translation>Nacimiento</translation>
+    </message>
+    <message>
+        <location filename="../ui/windows/readingtabs.h" line="-80"/>
+        <source>Corresponding Rune Stone</source>
+        <translation>Piedra rúnica</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Alternative Name</source>
+        <translation>Otros nombres</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Favorable Color</source>
+        <translation>Color favorable</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nordic God</source>
+        <translation>Deidades nórdicas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Key Wards</source>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>About Your Rune Stone</source>
+        <translation>Sobre tu piedra rúnica</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+52"/>
+        <source>Corresponding Tarot Card</source>
+        <translation>Carta del tarot</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+52"/>
+        <source>About Your Tarot Card</source>
+        <translation>Sobre tu carta del tarot</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Your Favorable Planet is</source>
+        <translation>Tu planeta favorable</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>God Associated With Planet</source>
+        <translation>Deidades del planeta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Color Associated With Planet</source>
+        <translation>Color del planeta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stone Associated With Planet</source>
+        <translation>Piedra rúnica del planeta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Alternative Names</source>
+        <translation>Otros nombres</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keywords</source>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>About Your Rune Stone Associate With Planet</source>
+        <translation>Sobre la piedra rúnica del planeta</translation>
     </message>
 </context>
 <context>
@@ -1424,7 +1562,14 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
         <translation>No es un archivo normal.</translation>
     </message>
     <message>
-        <location filename="../persistence/scrambler.cpp" line="+45"/>
+        <location line="+30"/>
+        <source>Kestra Free Orvalin</source>
+        <comment>file type</comment>
+        <extracomment>The name of a saved reading&apos;s file type in the Save and Open dialogs&apos; type list.</extracomment>
+        <translation>Lecturas de Orvalin</translation>
+    </message>
+    <message>
+        <location filename="../persistence/scrambler.cpp" line="+59"/>
         <source>The name holds characters that a saved reading cannot keep: %1</source>
         <translation>El nombre tiene caracteres que una lectura guardada no puede conservar: %1</translation>
     </message>
@@ -1432,9 +1577,9 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::Startup</name>
     <message>
-        <location filename="../app/startup.cpp" line="+164"/>
+        <location filename="../app/startup.cpp" line="+186"/>
         <source>Application is already running</source>
-        <translation>El programa ya está abierto</translation>
+        <translation>El programa ya está abierto.</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -1445,7 +1590,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
 <context>
     <name>orv::TarotCards</name>
     <message>
-        <location filename="../engine/signprofile.cpp" line="+137"/>
+        <location filename="../engine/signprofile.cpp" line="+108"/>
         <source>Emperor</source>
         <translation>El Emperador</translation>
     </message>
@@ -1535,7 +1680,7 @@ La runa pertenece también a Frey y a su hermana gemela Freya, guardianes de la 
     <message>
         <location filename="../platform/updatereminder.cpp" line="+74"/>
         <source>There maybe an update to this software available</source>
-        <translation>Puede que haya una actualización de este programa</translation>
+        <translation>Puede que haya una actualización de este programa.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1556,7 +1701,7 @@ You can copy it into your web browser yourself.</source>
 
 %1
 
-Puedes copiarla tú mismo en tu navegador.</translation>
+Puedes copiarla en tu navegador.</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,16 @@ const Field kGods[] = {&SignProfile::NordicGod, &SignProfile::GodWithPlanet};
 // The kinds of being among the gods, English words rather than names.
 const QStringList kGodKinds{QStringLiteral("Elves"), QStringLiteral("Dwarves"),
                             QStringLiteral("Rime Thurses"), QStringLiteral("Etins")};
+// The Norse groups, which each language names in its own way (German Asen, French Vanes).
+const QStringList kNorseGroups{QStringLiteral("Aesir"), QStringLiteral("Vanir"),
+                               QStringLiteral("Valkyrjur"), QStringLiteral("Nornir")};
+
+// The items of a list as a language writes it: a Latin or an Arabic comma, with or without a
+// blank after it.
+QStringList listItems(const QString& list) {
+    static const QRegularExpression separator(QStringLiteral("[,\\x{060C}] ?"));
+    return list.split(separator);
+}
 
 const SignProfile& row(const char* sign) {
     return *profileForSign(QString::fromLatin1(sign));
@@ -95,17 +105,17 @@ TEST_P(TranslatedEngine, NamesStayAndEveryOtherTextIsTranslated) {
         for (Field f : kParagraphs)
             EXPECT_NE(shownText(p, f), text(p.*f)) << p.*f;
 
-        // Gods keep their names and the bare commas between them; only the kinds of being
-        // are put into words of the language.
+        // The gods are as many in every language, each in the language's own form: the kinds
+        // of being and the Norse groups (Aesir, Nornir) are put into its words.
         for (Field f : kGods) {
             const QStringList english = text(p.*f).split(QLatin1Char(','));
-            const QStringList shown = shownText(p, f).split(QLatin1Char(','));
+            const QStringList shown = listItems(shownText(p, f));
             ASSERT_EQ(shown.size(), english.size()) << p.*f;
             for (qsizetype i = 0; i < english.size(); ++i) {
-                if (kGodKinds.contains(english[i]))
+                if (kGodKinds.contains(english[i]) || kNorseGroups.contains(english[i])) {
                     EXPECT_NE(shown[i], english[i]);
-                else
-                    EXPECT_EQ(shown[i], english[i]);
+                }
+                EXPECT_FALSE(shown[i].trimmed().isEmpty()) << p.*f;
             }
         }
     }
@@ -113,14 +123,18 @@ TEST_P(TranslatedEngine, NamesStayAndEveryOtherTextIsTranslated) {
 
 TEST_P(TranslatedEngine, ListsKeepTheirItemsAndSeparators) {
     for (const SignProfile& p : signProfiles()) {
-        for (Field f : {&SignProfile::Keywords, &SignProfile::KeywordsWithPlanet})
-            EXPECT_EQ(shownText(p, f).split(QStringLiteral(", ")).size(),
+        for (Field f : {&SignProfile::Keywords, &SignProfile::KeywordsWithPlanet}) {
+            EXPECT_EQ(listItems(shownText(p, f)).size(),
                       text(p.*f).split(QStringLiteral(", ")).size())
                 << p.*f;
+        }
+        // The English joins colours with a bare comma; a language writes its own list, with a
+        // blank after each comma.
         for (Field f : {&SignProfile::FavorableColor, &SignProfile::ColorWithPlanet}) {
             const QString shown = shownText(p, f);
-            EXPECT_EQ(shown.count(QLatin1Char(',')), text(p.*f).count(QLatin1Char(',')));
-            EXPECT_FALSE(shown.contains(QStringLiteral(", "))) << shown.toStdString();
+            EXPECT_EQ(listItems(shown).size(), text(p.*f).count(QLatin1Char(',')) + 1);
+            EXPECT_FALSE(shown.contains(QRegularExpression(QStringLiteral("[,\\x{060C}]\\S"))))
+                << shown.toStdString();
         }
     }
 }
@@ -146,9 +160,10 @@ TEST_P(TranslatedEngine, ParagraphsKeepTheirShapeAndRoughlyTheirLength) {
     EXPECT_EQ(shownText(row("Taurus"), &SignProfile::AboutYourTarotCardWithPlanet),
               shownText(row("Gemini"), &SignProfile::AboutYourTarotCardWithPlanet) +
                   QLatin1Char(' '));
-    // The Emperor's two halves meet with no blank between them.
+    // The English Emperor's two halves meet with no blank between them; a language writes the
+    // blank its sentences take.
     const QString emperor = shownText(row("Aries"), &SignProfile::AboutYourTarotCardWithPlanet);
-    EXPECT_EQ(emperor.count(QRegularExpression(QStringLiteral("[.!?]\\p{Lu}"))), 1)
+    EXPECT_EQ(emperor.count(QRegularExpression(QStringLiteral("[.!?]\\p{L}"))), 0)
         << emperor.toStdString();
 }
 

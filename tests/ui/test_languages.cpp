@@ -6,6 +6,7 @@
 
 #include "engine/birthdetails.h"
 #include "persistence/scrambler.h"
+#include "platform/platform.h"
 #include "platform/translation.h"
 #include "platform/updatereminder.h"
 #include "platform/webpages.h"
@@ -219,7 +220,8 @@ TEST_F(Languages, TheMonthListShowsTheLanguagesMonthsInOrder) {
         {"en", {"January", "December"}},
         {"de", {"Januar", "Dezember"}},
         {"fr", {"janvier", "décembre"}},
-        {"es", {"enero", "diciembre"}}};
+        {"es", {"enero", "diciembre"}},
+        {"ar", {"يناير", "ديسمبر"}}};
     for (const std::string& language : testsupport::allLanguages()) {
         orv::installTranslations({QString::fromStdString(language)});
         frmMain& main = *newMainWindow();
@@ -238,9 +240,16 @@ TEST_F(Languages, TheMonthListShowsTheLanguagesMonthsInOrder) {
             EXPECT_EQ(months->itemData(month).toString(), orv::monthEntries().at(month))
                 << language << " month " << month;
         }
-        // The day and year lists are numbers in every language.
-        EXPECT_EQ(main.cmbDate()->itemText(30), QStringLiteral("31")) << language;
-        EXPECT_EQ(main.cmbYear()->itemText(0), QStringLiteral("1900")) << language;
+        // The day and year lists show numbers in the language's digits and carry Western ones.
+        const bool arabicDigits = language == "ar";
+        EXPECT_EQ(main.cmbDate()->itemText(30),
+                  arabicDigits ? QStringLiteral("٣١") : QStringLiteral("31"))
+            << language;
+        EXPECT_EQ(main.cmbYear()->itemText(0),
+                  arabicDigits ? QStringLiteral("١٩٠٠") : QStringLiteral("1900"))
+            << language;
+        EXPECT_EQ(main.cmbDate()->itemData(30).toString(), QStringLiteral("31")) << language;
+        EXPECT_EQ(main.cmbYear()->itemData(0).toString(), QStringLiteral("1900")) << language;
         closeAllWindows();
     }
 }
@@ -355,6 +364,98 @@ TEST_F(Languages, EveryMessageSpeaksTheLanguage) {
                 EXPECT_EQ(translated[i].icon, english[i].icon) << language << " " << c.name;
             }
         }
+    }
+}
+
+// The report's personal block and first value as each language writes them: its own date order
+// and punctuation, English exactly as it always was.
+TEST_F(Languages, TheReportWritesTheDateAndLabelsAsTheLanguageDoes) {
+    struct DateCase {
+        const char* language;
+        int day, month, year;
+        const char* name;
+        const char* date;
+        const char* stone;
+    };
+    const DateCase cases[] = {
+        {"en", 5, 4, 1980, "Name :- ANN", "Date Of Birth :- April/5/1980",
+         "Corresponding Rune Stone :-Fehu"},
+        {"en", 1, 5, 2050, "Name :- ANN", "Date Of Birth :- May/1/2050",
+         "Corresponding Rune Stone :-Uruz"},
+        {"de", 5, 4, 1980, "Name: ANN", "Geburtsdatum: 5. April 1980",
+         "Zugehöriger Runenstein: Fehu"},
+        {"de", 1, 5, 2050, "Name: ANN", "Geburtsdatum: 1. Mai 2050",
+         "Zugehöriger Runenstein: Uruz"},
+        {"fr", 5, 4, 1980, "Nom\u00a0: ANN", "Naissance\u00a0: 5 avril 1980",
+         "Pierre runique\u00a0: Fehu"},
+        {"fr", 1, 5, 2050, "Nom\u00a0: ANN", "Naissance\u00a0: 1er mai 2050",
+         "Pierre runique\u00a0: Uruz"},
+        {"es", 5, 4, 1980, "Nombre: ANN", "Nacimiento: 5 de abril de 1980", "Piedra rúnica: Fehu"},
+        {"es", 1, 5, 2050, "Nombre: ANN", "Nacimiento: 1 de mayo de 2050", "Piedra rúnica: Uruz"},
+        {"ar", 5, 4, 1980, "الاسم: ANN", "تاريخ الميلاد: ٥ أبريل ١٩٨٠", "حجر الرونة المقابل: Fehu"},
+        {"ar", 1, 5, 2050, "الاسم: ANN", "تاريخ الميلاد: ١ مايو ٢٠٥٠", "حجر الرونة المقابل: Uruz"},
+    };
+    for (const DateCase& c : cases) {
+        const std::string what = std::string(c.language) + " " + c.date;
+        orv::installTranslations({QString::fromLatin1(c.language)});
+        modStavemancy::reset();
+        auto* main = newMainWindow();
+        main->show();
+        main->txtName()->setText(QStringLiteral("ANN"));
+        main->cmbDate()->setCurrentIndex(c.day - 1);
+        main->cmbMonth()->setCurrentIndex(c.month - 1);
+        main->cmbYear()->setCurrentIndex(c.year - orv::kFirstYear);
+        main->cmdStavemancy_Click();
+        ASSERT_NE(windows().readingWindow(), nullptr) << what;
+        {
+            frmSave report(windows(), windows().readingWindow());
+            // The raw text keeps the no-break spaces French puts before a colon.
+            const QStringList lines =
+                report.RTB->document()->toRawText().split(QChar::ParagraphSeparator);
+            ASSERT_GE(lines.size(), 9) << what;
+            EXPECT_EQ(lines[2], QString::fromUtf8(c.name)) << what;
+            EXPECT_EQ(lines[4], QString::fromUtf8(c.date)) << what;
+            EXPECT_EQ(lines[8], QString::fromUtf8(c.stone)) << what;
+        }
+        closeAllWindows();
+    }
+}
+
+// Texts the desktop's own dialogs show for the program: the Save dialog's title, the file type
+// in both dialogs and the Open dialog's word when the chosen name is no file.
+TEST_F(Languages, TheFileDialogsSpeakTheLanguage) {
+    const auto dialogTexts = [this](const std::string& language) {
+        orv::installTranslations({QString::fromStdString(language)});
+        FakePlatform desktop;
+        modStavemancy::reset();
+        auto* main = newMainWindow();
+        main->show();
+        main->txtName()->setText(QStringLiteral("Ann"));
+        main->cmdStavemancy_Click();
+        {
+            frmSave report(windows(), windows().readingWindow());
+            report.cmdSave_Click();
+        }
+        main->cmdOpen_Click();
+        closeAllWindows();
+        QStringList texts;
+        if (!desktop.saveDialogs.isEmpty())
+            texts << desktop.saveDialogs[0].title << desktop.saveDialogs[0].filter;
+        if (!desktop.openDialogs.isEmpty())
+            texts << desktop.openDialogs[0].title << desktop.openDialogs[0].filter;
+        texts << orv::fileNotFoundMessage(QStringLiteral("/tmp/reading.orv"));
+        return texts;
+    };
+    const QStringList english = dialogTexts("en");
+    ASSERT_EQ(english.size(), 5);
+    for (const std::string& language : kLanguages) {
+        const QStringList translated = dialogTexts(language);
+        ASSERT_EQ(translated.size(), english.size()) << language;
+        for (qsizetype i = 0; i < english.size(); ++i)
+            EXPECT_NE(translated[i], english[i]) << language << " " << english[i].toStdString();
+        // The pattern stays, so the dialogs still show only saved readings.
+        EXPECT_TRUE(translated[1].endsWith(QStringLiteral(" (*.orv)"))) << language;
+        EXPECT_TRUE(translated[3].endsWith(QStringLiteral(" (*.orv)"))) << language;
     }
 }
 

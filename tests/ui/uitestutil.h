@@ -167,9 +167,10 @@ protected:
     void enter(const char* name, int day, int month, int year) {
         txtName()->clear();
         QTest::keyClicks(txtName(), QString::fromLatin1(name));
-        list("cmbDate")->setCurrentText(QString::number(day));
+        // Each day and year carries its number in Western digits, whatever digits it shows.
+        list("cmbDate")->setCurrentIndex(list("cmbDate")->findData(QString::number(day)));
         list("cmbMonth")->setCurrentIndex(month - 1);
-        list("cmbYear")->setCurrentText(QString::number(year));
+        list("cmbYear")->setCurrentIndex(list("cmbYear")->findData(QString::number(year)));
     }
 
     frmDisplay* generate() {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
@@ -27,6 +28,7 @@ public:
 private:
     QTextCursor cursor_;
     QTextCharFormat format_; // empty at first: the box's own font and text colour
+    QTextBlockFormat block_; // empty but for the direction of a right-to-left language
 };
 
 inline constexpr int kReportPairs = 17;
@@ -35,6 +37,7 @@ inline constexpr int kReportPairs = 17;
 struct ReportSources {
     QString name;                             // the stored, trimmed name
     QString month, date, year;                // the main window's lists, as displayed
+    bool firstOfMonth = false;                // the day list is on its first day
     std::array<QString, kReportPairs> values; // the reading window, in report order
 };
 

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -51,7 +52,11 @@ protected:
         painter.drawRect(edge.adjusted(0, 0, -1, -1));
         painter.setPen(colours.color(QPalette::Light));
         painter.drawRect(edge.adjusted(1, 1, 0, 0));
-        const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 6, metrics.height());
+        // Set in from the edge a line of text starts at: the right one in a right-to-left
+        // language.
+        const QRect caption = QStyle::visualRect(
+            layoutDirection(), rect(),
+            QRect(6, 0, metrics.horizontalAdvance(title()) + 6, metrics.height()));
         painter.fillRect(caption, colours.color(QPalette::Window));
         painter.setPen(colours.color(QPalette::WindowText));
         painter.drawText(caption, Qt::AlignCenter, title());

@@ -110,8 +110,11 @@ void frmMain::Form_Load() {
     const QStringList& months = orv::monthEntries();
     for (int month = 0; month < months.size(); ++month)
         cmbMonth_->addItem(orv::shownMonthName(month), months.at(month));
-    cmbDate_->addItems(orv::dayEntries());
-    cmbYear_->addItems(orv::yearEntries());
+    // Days and years likewise show in the language's digits and carry the Western ones.
+    for (DateList* list : {cmbDate_, cmbYear_}) {
+        for (const QString& number : list == cmbDate_ ? orv::dayEntries() : orv::yearEntries())
+            list->addItem(orv::shownNumber(number), number);
+    }
     cmbDate_->setCurrentIndex(0);
     cmbMonth_->setCurrentIndex(0);
     cmbYear_->setCurrentIndex(0);
@@ -121,9 +124,9 @@ void frmMain::cmdStavemancy_Click() {
     if (!ValidateBirthDetails())
         return;
     modStavemancy::strName = txtName_->text().trimmed();
-    modStavemancy::intYear = qint16(cmbYear_->currentText().trimmed().toInt());
+    modStavemancy::intYear = qint16(cmbYear_->currentData().toString().trimmed().toInt());
     modStavemancy::strMonth = cmbMonth_->currentData().toString();
-    modStavemancy::intDate = qint16(cmbDate_->currentText().trimmed().toInt());
+    modStavemancy::intDate = qint16(cmbDate_->currentData().toString().trimmed().toInt());
     FindSunSign();
     // Hides this window and shows the reading.
     windows_.showReading(orv::profileForSign(modStavemancy::strSunSign));
@@ -182,7 +185,7 @@ void frmMain::showEvent(QShowEvent* event) {
 
 bool frmMain::ValidateBirthDetails() {
     const auto refusal =
-        orv::validateBirthDetails(txtName_->text(), cmbYear_->currentText(),
+        orv::validateBirthDetails(txtName_->text(), cmbYear_->currentData().toString(),
                                   cmbMonth_->currentIndex(), cmbDate_->currentIndex());
     if (!refusal)
         return true;

@@ -153,8 +153,9 @@ void frmSave::cmdSave_Click() {
         name = kept;
     }
     orv::FileDialogOptions options;
-    options.title = QStringLiteral("Kestra Free Orvalin");
-    options.filter = QStringLiteral("Kestra Free Orvalin (*.orv)");
+    //: The Save dialog's title.
+    options.title = tr("Kestra Free Orvalin", "Save dialog");
+    options.filter = orv::savedReadingFilter();
     options.defaultSuffix = orv::kSavedReadingSuffix;
     const QString path = orv::askSaveFileName(this, options);
     if (path.isEmpty())

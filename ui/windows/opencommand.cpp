@@ -21,8 +21,10 @@
 namespace orv {
 namespace {
 
+// The day and year lists show numbers in the shown language's digits; each entry holds the
+// number in Western digits, as a saved reading stores it.
 int entryIndex(const QComboBox* list, const QString& text) {
-    return list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return list->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
 // The month list shows the month in the shown language; each entry holds the English name a
@@ -93,7 +95,7 @@ QWidget* windowInSight(const WindowManager& windows, frmMain* mainWindow) {
 void OpenSavedReadingCommand(frmMain* mainWindow) {
     FileDialogOptions options;
     options.title = QCoreApplication::translate("orv::OpenCommand", "Select the source file");
-    options.filter = QStringLiteral("Kestra Free Orvalin (*.orv)");
+    options.filter = savedReadingFilter();
     options.defaultSuffix = kSavedReadingSuffix;
     const QString path = askOpenFileName(mainWindow, options);
     OpenSavedReadingFile(mainWindow, path);

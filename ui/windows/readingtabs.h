@@ -31,7 +31,8 @@ struct ReadingField {
     int SignProfile::*picture; // 1-based index into `list`; pictures only
     ImageList list;
     const char* spokenAs;    // what a screen reader says before the value
-    const char* reportLabel; // nullptr: not in the report (the pictures)
+    const char* reportLabel; // nullptr: not in the report (the pictures); English joins it to
+                             // the value with " :-"
 };
 
 // A fixed caption of a tab: a title over one half, or the heading before a value. A heading
@@ -55,8 +56,11 @@ struct ReadingTab {
 inline constexpr int kReadingTabCount = 2;
 inline constexpr int kReadingFieldCount = 21;
 
-// The translation context of the fields' spoken names and report labels.
+// The translation context of the fields' spoken names.
 inline constexpr char kReadingFieldsContext[] = "orv::ReadingFields";
+// The translation context of the report's labels: the words alone, each language joining label
+// and value with its own punctuation.
+inline constexpr char kReportLabelsContext[] = "orv::ReportLabels";
 
 namespace detail {
 
@@ -98,29 +102,29 @@ inline constexpr ReadingCaption kSunSignCaptions[] = {
 inline constexpr ReadingField kSunSignFields[] = {
     text("lblCorrespondingRuneStone", 3240, 480, kName, &P::CorrespondingRuneStone,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "Corresponding rune stone"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "Corresponding Rune Stone :-")),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "Corresponding Rune Stone")),
     text("lblAlternativeName", 3240, 870, kValue, &P::AlternativeNames,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "Alternative names"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "Alternative Name :-")),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "Alternative Name")),
     text("lblFavorableColor", 3240, 1245, kValue, &P::FavorableColor,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "Favorable color"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "Favorable Color :-")),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "Favorable Color")),
     text("lblNordicGod", 3240, 1635, kValue, &P::NordicGod,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "Nordic god"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "Nordic God :-")),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "Nordic God")),
     // 60 twips taller than first drawn, down to the paragraph box: three lines of keywords fit.
     text("lblKeywards", 3240, 2040, kBoxed, &P::Keywords,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "Keywords"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "Key Wards :-"), 3345, 600),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "Key Wards"), 3345, 600),
     text("txtAboutYourRuneStone", 240, 2640, kParagraph, &P::AboutYourRuneStone,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "About your rune stone"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "About Your Rune Stone :-"), 6495, 1290),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "About Your Rune Stone"), 6495, 1290),
     text("lblTarotCard", 3240, 4320, kName, &P::TarotCard,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "Corresponding tarot card"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "Corresponding Tarot Card :-")),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "Corresponding Tarot Card")),
     text("lblAboutYourTarotCard", 240, 4920, kBoxed, &P::AboutYourTarotCard,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "About your tarot card"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "About Your Tarot Card :-"), 6555, 1275),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "About Your Tarot Card"), 6555, 1275),
     picture("picStone", 7080, 200, 1695, 2265, &P::StonePicture, ImageList::IMGStoneList,
             &P::CorrespondingRuneStone, QT_TRANSLATE_NOOP("orv::ReadingFields", "Rune stone")),
     picture("picTarotCard", 6840, 2520, 2130, 3750, &P::TarotCardPicture, ImageList::IMGTarotCard,
@@ -147,32 +151,32 @@ inline constexpr ReadingCaption kPlanetCaptions[] = {
 inline constexpr ReadingField kPlanetFields[] = {
     text("lblFavorablePlanet", 3240, 1488, kValue, &P::FavorablePlanet,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "Your favorable planet"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "Your Favorable Planet is :-")),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "Your Favorable Planet is")),
     text("lblGodWithPlanet", 3240, 776, kValue, &P::GodWithPlanet,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "God associated with planet"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "God Associated With Planet :-")),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "God Associated With Planet")),
     text("lblColorWithPlanet", 3240, 1132, kValue, &P::ColorWithPlanet,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "Color associated with planet"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "Color Associated With Planet :-")),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "Color Associated With Planet")),
     text("lblStoneWithPlanet", 3240, 420, kName, &P::StoneWithPlanet,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "Stone associated with planet"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "Stone Associated With Planet :-")),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "Stone Associated With Planet")),
     text("lblAlternativeNameWithPlanet", 3240, 1845, kValue, &P::AlternativeNamesWithPlanet,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "Alternative names of the planet's stone"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "Alternative Names :-")),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "Alternative Names")),
     text("lblKeywardsWithPlanet", 3240, 2160, kBoxed, &P::KeywordsWithPlanet,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "Keywords of the planet's stone"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "Keywords :-"), 3435, 420),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "Keywords"), 3435, 420),
     text("txtAboutYourRuneStoneWithPlanet", 240, 2760, kParagraph, &P::AboutYourRuneStoneWithPlanet,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "About the planet's rune stone"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "About Your Rune Stone Associate With Planet :-"),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "About Your Rune Stone Associate With Planet"),
          6495, 1170),
     text("lblTarotCardWithPlant", 3240, 4320, kName, &P::TarotCardWithPlanet,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "Planet's corresponding tarot card"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "Corresponding Tarot Card :-")),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "Corresponding Tarot Card")),
     text("lblAboutYourTarotCardWithPlanet", 240, 4920, kBoxed, &P::AboutYourTarotCardWithPlanet,
          QT_TRANSLATE_NOOP("orv::ReadingFields", "About the planet's tarot card"),
-         QT_TRANSLATE_NOOP("orv::ReadingFields", "About Your Tarot Card :-"), 6555, 1275),
+         QT_TRANSLATE_NOOP("orv::ReportLabels", "About Your Tarot Card"), 6555, 1275),
     picture("picStonewithplanet", 7080, 200, 1695, 2265, &P::StoneWithPlanetPicture,
             ImageList::IMGStoneListWithPlanet, &P::StoneWithPlanet,
             QT_TRANSLATE_NOOP("orv::ReadingFields", "Planet's rune stone")),

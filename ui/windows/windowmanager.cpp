@@ -1,5 +1,6 @@
 #include "ui/windows/windowmanager.h"
 
+#include "ui/controls/mirroring.h"
 #include "ui/controls/windowstyle.h"
 #include "ui/windows/frmabout.h"
 #include "ui/windows/frmdisplay.h"
@@ -48,6 +49,8 @@ private:
 } // namespace
 
 WindowManager::WindowManager() {
+    // Every window this program shows is mirrored under a right-to-left language.
+    mirroring::install();
     // Ending the program closes the windows this manager knows.
     previousCloser_ = setWindowCloser([this] { return closeAll(); });
 }
