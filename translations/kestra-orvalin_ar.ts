@@ -15,7 +15,7 @@
     <message>
         <location filename="../ui/report/reporttextbox.cpp" line="+186"/>
         <source>This is too much to paste: the report holds at most %L1 characters.</source>
-        <translation>النص الملصق طويل جدًا: الحد الأقصى لعدد أحرف التقرير هو %L1.</translation>
+        <translation>النص المراد لصقه طويل جدًا: الحد الأقصى لعدد أحرف التقرير هو %L1.</translation>
     </message>
 </context>
 <context>
@@ -28,7 +28,7 @@
     <message>
         <location line="+14"/>
         <source>Kestra Orvalin is a mystic software that correlates the Rune Stones with the Tarot Cards. This correlation is calculated on the basis of the date of birth of a person.</source>
-        <translation>يربط برنامج Kestra Orvalin الروحاني بين أحجار الرونات وبطاقات التاروت، ويُحسب هذا الربط بناءً على تاريخ ميلاد الشخص.</translation>
+        <translation>يربط برنامج Kestra Orvalin الروحاني بين أحجار الرونات وبطاقات التاروت، ويُحسب هذا الربط على أساس تاريخ ميلاد الشخص.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -250,7 +250,7 @@
     <message>
         <location line="+23"/>
         <source>Email Address Cannot Contain Space</source>
-        <translation>لا يجوز أن يحتوي عنوان البريد الإلكتروني على مسافات.</translation>
+        <translation>لا يمكن أن يحتوي عنوان البريد الإلكتروني على مسافات.</translation>
     </message>
     <message>
         <location filename="../ui/windows/frmexitscreen_layout.cpp" line="-94"/>
@@ -275,7 +275,7 @@
     <message>
         <location line="+13"/>
         <source>Refer A Friend &amp;Now</source>
-        <translation>&amp;رشِّحه لصديق الآن</translation>
+        <translation>&amp;ترشيح لصديق الآن</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -312,9 +312,9 @@
         <source>Quillora is our collection of astrology, psychic, tarot, numerology and occult software, made with the same care as the program you have just used. Each one gives you a fresh way to look at yourself and at the people around you.
 
 Download the programs that speak to you, try them out, and share them with your friends and family: a reading means even more when you can compare it with someone you know.</source>
-        <translation>مجموعة Quillora هي مجموعتنا من برامج التنجيم والاستبصار والتاروت وعلم الأعداد والعلوم الخفية، صُنعت بالعناية نفسها التي صُنع بها البرنامج الذي استخدمته للتو. يمنحك كلٌّ منها نظرة جديدة إلى نفسك وإلى من حولك.
+        <translation>تضم مجموعة Quillora برامجنا في التنجيم والاستبصار والتاروت وعلم الأعداد والعلوم الخفية، وقد صُنعت بالعناية نفسها التي صُنع بها البرنامج الذي استخدمته للتو. يمنحك كلٌّ منها نظرة جديدة إلى نفسك وإلى من حولك.
 
-نزِّل البرامج التي تخاطبك، وجرِّبها، وشاركها مع أصدقائك وعائلتك: فالقراءة يزداد معناها حين تقارنها بقراءة شخص تعرفه.</translation>
+نزِّل البرامج التي تستهويك، وجرِّبها، وشاركها مع أصدقائك وعائلتك: فالقراءة يزداد معناها حين تقارنها بقراءة شخص تعرفه.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -329,7 +329,7 @@ Download the programs that speak to you, try them out, and share them with your 
     <message>
         <location line="+3"/>
         <source>Please visit our forum regularly and take part in its discussions and activities. We cannot keep our programs going without your visits.</source>
-        <translation>نرجو أن تزور منتدانا بانتظام وأن تشارك في نقاشاته وأنشطته، فلا يمكننا أن نواصل تطوير برامجنا من دون زياراتك.</translation>
+        <translation>يُرجى زيارة منتدانا بانتظام والمشاركة في نقاشاته وأنشطته، فلا يمكننا أن نُبقي برامجنا قائمة من دون زياراتك.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -500,7 +500,7 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
 
 %2</source>
         <translation>تعذّر حفظ القراءة باسم
-%1
+‎%1‎
 
 %2</translation>
     </message>
@@ -680,13 +680,13 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
         <location line="+2"/>
         <source>Pair the rune stones with the tarot cards from a date of birth</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
-        <translation>قرن أحجار الرونات ببطاقات التاروت انطلاقًا من تاريخ الميلاد</translation>
+        <translation>يقرن أحجار الرونات ببطاقات التاروت انطلاقًا من تاريخ الميلاد</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kestra Orvalin gives a reading that pairs the rune stones with the tarot cards. Type a name, pick a date of birth and the program finds the sun sign and shows, on two tabs:</source>
         <extracomment>The software centre&apos;s description, first paragraph; a list follows it.</extracomment>
-        <translation>يقدّم Kestra Orvalin قراءة تقرن أحجار الرونات ببطاقات التاروت. اكتب اسمًا واختر تاريخ ميلاد، فيجد البرنامج البرج الشمسي ويعرض في علامتَي تبويب:</translation>
+        <translation>يقدّم Kestra Orvalin قراءة تقرن أحجار الرونات ببطاقات التاروت. اكتب اسمًا واختر تاريخ ميلاد، فيحدّد البرنامج البرج الشمسي ويعرض في علامتَي تبويب:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -716,7 +716,7 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
         <location line="+5"/>
         <source>Packaged for Debian, with a menu entry, this description and the .orv file type opened by a double-click.</source>
         <extracomment>The software centre&apos;s note on this version.</extracomment>
-        <translation>حزمة مُعدّة لنظام Debian، مع مُدخل في القائمة وهذا الوصف ونوع الملفات orv الذي يُفتح بنقرة مزدوجة.</translation>
+        <translation>حزمة مُعدّة لنظام Debian، مع مُدخل في القائمة وهذا الوصف وملفات orv التي تُفتح بنقرة مزدوجة.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -740,7 +740,7 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
         <location line="+2"/>
         <source>The report, ready to print or save</source>
         <extracomment>The caption of a screenshot in the software centre.</extracomment>
-        <translation>التقرير جاهزًا للطباعة أو الحفظ</translation>
+        <translation>التقرير جاهز للطباعة أو الحفظ</translation>
     </message>
 </context>
 <context>
@@ -887,7 +887,7 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
     <message>
         <location filename="../engine/signprofile.cpp" line="-100"/>
         <source>Wealth, Mobility, Fulfillment, Intuition</source>
-        <translation>ثروة، حركة، تحقُّق، حدس</translation>
+        <translation>ثروة، تنقُّل، تحقُّق، حدس</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1002,7 +1002,7 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
 
 %2</source>
         <translation>تعذّر فتح القراءة المحفوظة:
-%1
+‎%1‎
 
 %2</translation>
     </message>
@@ -1039,13 +1039,13 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
         <source>Fehu is the first stave of the old rune row, and its name means cattle. To the people who carved it, a herd was wealth that walked: it gave milk, hides and meat, it could be traded for land, and a tribe with sound beasts in the byre came safely through the winter. Drawn for you, Fehu promises material gain that is earned and keeps growing: a rise in pay, goods gathered in, old debts settled. Tend your means as a good herdsman tends his stock, and they will multiply.<byte value="xd"/>
 The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful earth, so it is read as an omen of fertility.</source>
         <extracomment>The CR LF before the sentence on Frey and Freya is a line break; keep it there.</extracomment>
-        <translation>رونة Fehu هي أول حروف الأبجدية الرونية القديمة، ومعنى اسمها الماشية. فالقطيع عند من نقشوها ثروةٌ تمشي على أربع: يعطي الحليب والجلود واللحم، ويُقايَض بالأرض، والقبيلة التي في حظيرتها بهائم سليمة تعبر الشتاء آمنة. وإذا خرجت لك، بشّرتك Fehu بكسب مادي مستحَق يواصل النمو: زيادة في الأجر، وخيرات تُجمع، وديون قديمة تُسدَّد. اعتنِ بمواردك كما يعتني الراعي الصالح بماشيته، فتتكاثر.<byte value="xd"/>
-وتنتمي الرونة أيضًا إلى فرير وأخته التوأم فريا، حارسَي الأرض الخصبة، ولذا تُقرأ بشيرًا بالخصوبة.</translation>
+        <translation>رونة Fehu هي أول حروف الأبجدية الرونية القديمة، ومعنى اسمها الماشية. فالقطيع عند من نقشوها ثروةٌ تمشي على أربع: يدرّ الحليب ويعطي الجلود واللحم، ويُقايَض بالأرض، والقبيلة التي في حظيرتها بهائم سليمة تعبر الشتاء آمنة. وإذا خرجت لك، بشّرتك Fehu بكسب مادي مستحَق يواصل النمو: زيادة في الأجر، وخيرات تُجمع، وديون قديمة تُسدَّد. اعتنِ بمواردك كما يعتني الراعي الصالح بماشيته، فتتكاثر.<byte value="xd"/>
+وتنتمي الرونة أيضًا إلى فرير وأخته التوأم فريا، حارسَي الأرض الخصبة، ولذا تُقرأ بشارةً بالخصوبة.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Taller at the shoulder than a man and never tamed, the aurochs was the great wild ox of the northern forests, and Uruz is its rune. A young hunter who brought one down won his place among the men, and its silver-rimmed horns were passed round at feasts. That raw power now stands behind you: health returning after illness, stamina for a long task, the nerve to hold your ground while others give way. Yet the beast that charges blindly ends in the pit trap. Aim your force at one worthy goal.</source>
-        <translation>كان الأُرخُص، وهو أطول من الرجل عند الكتف ولم يُروَّض قط، الثورَ البري الكبير في غابات الشمال، ورونته هي Uruz. وكان الصياد الشاب الذي يصرع أرخصًا ينال مكانه بين الرجال، وكانت قرونه المطوَّقة بالفضة تُتداول في الولائم. وهذه القوة الخام تقف الآن خلفك: عافية تعود بعد مرض، وجَلَد لمهمة طويلة، وجرأة على الثبات حين يتراجع الآخرون. لكن الوحش الذي يندفع أعمى ينتهي في الحفرة. فوجِّه قوتك إلى هدف واحد جدير.</translation>
+        <translation>كان الأُرخُص، وهو أطول من الرجل عند الكتف ولم يُروَّض قط، الثورَ البري الكبير في غابات الشمال، ورونته هي Uruz. وكان الصياد الشاب الذي يصرع أرخصًا ينال مكانه بين الرجال، وكانت قرونه المطوَّقة بالفضة تُتداول في الولائم. وهذه القوة الخام تقف الآن خلفك: عافية تعود بعد مرض، وجَلَد لمهمة طويلة، وجرأة على الثبات حين يتراجع الآخرون. لكن الوحش الذي يندفع أعمى ينتهي في حفرة الفخ. فوجِّه قوتك إلى هدف واحد جدير بها.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1060,12 +1060,12 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
     <message>
         <location line="+7"/>
         <source>Wunjo is the happiness rune, the bright stave of joy and good company, shaped like a pennant fluttering above a hall. Good news is on its way: a letter you have hoped for, a quarrel mended, a success shared with friends. Households settle into harmony. Enjoy the season without waiting for the catch, and spread your gladness.</source>
-        <translation>رونة Wunjo هي رونة السعادة، الرونة المضيئة للفرح والصحبة الطيبة، وشكلها كراية صغيرة ترفرف فوق قاعة. أخبار طيبة في الطريق إليك: رسالة طالما انتظرتها، وخصام يُصلَح، ونجاح تتقاسمه مع الأصدقاء. ويسود الوئام في البيوت. استمتع بهذا الموسم دون أن تترقّب العثرة، وانشر بهجتك.</translation>
+        <translation>رونة Wunjo هي رونة السعادة، الرونة المضيئة للفرح والصحبة الطيبة، وشكلها كراية صغيرة ترفرف فوق قاعة. أخبار طيبة في الطريق إليك: رسالة طالما انتظرتها، وخصام يُصلَح، ونجاح تتقاسمه مع الأصدقاء. ويسود الوئام في البيوت. استمتع بهذا الموسم دون أن تترقّب ما يعكّره، وانشر بهجتك.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The birch is the first tree to put out green leaves in the northern woods after winter, and its pale bark once lined cradles; Berkano is its rune. It speaks of growth among those you love: a marriage deepening, a child on the way, relatives drawing closer. Nurture these ties gently.</source>
-        <translation>البَتولا أول شجرة تكتسي أوراقًا خضراء في غابات الشمال بعد الشتاء، وكان لحاؤها الشاحب يبطّن المهود قديمًا، ورونتها Berkano. وهي تتحدث عن نموٍّ بين من تحب: زواج يتعمّق، وطفل في الطريق، وأقارب يقتربون. فتعهّد هذه الروابط برفق.</translation>
+        <translation>البَتولا أول شجرة تكتسي أوراقًا خضراء في غابات الشمال بعد الشتاء، وكان لحاؤها الشاحب يبطّن المهود قديمًا، ورونتها Berkano. وهي تشير إلى نموٍّ بين من تحب: زواج يتعمّق، وطفل في الطريق، وأقارب يقتربون. فتعهّد هذه الروابط برفق.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1075,27 +1075,27 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
     <message>
         <location line="+7"/>
         <source>Of all the trees of the north the yew lives longest, and its supple wood made the finest longbows; Eihwaz is its rune. Old lore sets it at the world&apos;s axis, reaching from the roots of death to the crown of life. Its message is plainly favourable: the way is clear, and the plan you have weighed so long may go ahead. Hold to it with the yew&apos;s endurance.</source>
-        <translation>الطقسوس أطول أشجار الشمال عمرًا، ومن خشبه اللَّدن صُنعت أجود الأقواس الطويلة، ورونته Eihwaz. وتضعه الأساطير القديمة في محور العالم، ممتدًّا من جذور الموت إلى تاج الحياة. ورسالته مواتية بوضوح: الطريق ممهَّد، والخطة التي طالما قلّبت فيها النظر يمكن أن تمضي قُدُمًا. فتمسّك بها بصبر الطقسوس.</translation>
+        <translation>الطقسوس أطول أشجار الشمال عمرًا، ومن خشبه اللَّدن صُنعت أجود الأقواس الطويلة، ورونته Eihwaz. وتضعه الأساطير القديمة في محور العالم، ممتدًّا من جذور الموت إلى تاج الحياة. ورسالة الرونة مواتية بلا لبس: الطريق ممهَّد، والخطة التي طالما قلّبت فيها النظر يمكن أن تمضي قُدُمًا. فتمسّك بها بصبر الطقسوس.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Raidho means riding, and it is bound to the wagon wheel that turns again and again along the road. It is the rune of the wheel of life, of the cycles that bring spring after winter and homecoming after departure. With Raidho as your stone, notice the rhythms of your days: which habits carry you forward and which only deepen the rut. One chapter closes so that the next can open. Journeys are favoured, and things fall into place when you keep pace.</source>
-        <translation>معنى Raidho الركوب، وهي مرتبطة بعجلة العربة التي تدور مرة بعد مرة على الطريق. إنها رونة عجلة الحياة، والدورات التي تأتي بالربيع بعد الشتاء وبالعودة بعد الرحيل. وإذا كانت Raidho حجرك، فانتبه إلى إيقاع أيامك: أيّ العادات تدفعك إلى الأمام وأيّها لا يزيد الأخدود إلا عمقًا. يُطوى فصل ليُفتح الذي يليه. والأسفار ميمونة، والأمور تنتظم حين تحافظ على خطوك.</translation>
+        <translation>معنى Raidho الركوب، وهي مرتبطة بعجلة العربة التي تدور مرة بعد مرة على الطريق. إنها رونة عجلة الحياة، والدورات التي تأتي بالربيع بعد الشتاء وبالعودة بعد الرحيل. وإذا كانت Raidho حجرك، فانتبه إلى إيقاع أيامك: أيّ العادات تدفعك إلى الأمام وأيّها لا يزيدك إلا غرقًا في الرتابة. يُطوى فصل ليُفتح الذي يليه. والأسفار ميمونة، والأمور تنتظم حين تحافظ على إيقاعك.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Shaped like two sticks crossed to kindle fire by friction, Nauthiz is the rune of need, hardship and constraint. It warns of trouble ahead: delay, shortage, or an unwanted burden. Meet it calmly. Spend carefully, save your strength, and remember that need first taught people to make fire.</source>
-        <translation>تتخذ رونة Nauthiz شكل عودين متقاطعين لإشعال النار بالاحتكاك، وهي رونة الحاجة والشدة والقيد. تنذر بمتاعب قادمة: تأخير أو نقص أو عبء غير مرغوب. فاستقبلها بهدوء. أنفق بحذر، ووفّر قوتك، وتذكّر أن الحاجة هي التي علّمت الناس إشعال النار أول مرة.</translation>
+        <translation>تتخذ رونة Nauthiz شكل عودين متقاطعين لإشعال النار بالاحتكاك، وهي رونة الحاجة والشدة والقيد. تنذر بمتاعب قادمة: تأخير أو نقص أو عبء غير مرغوب فيه. فاستقبلها بهدوء. أنفق بحذر، ووفّر قوتك، وتذكّر أن الحاجة هي التي علّمت الناس إشعال النار أول مرة.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Hail can fall from a clear summer sky and flatten a field of barley in minutes, and Hagalaz is its rune. It speaks of disruption from outside, of order smashed by forces no one commands: the careful plan upset, the settled routine scattered. Cursing the storm changes nothing. Yet the old rune poem calls hail the whitest of grains, for it melts into water that feeds the soil it struck. What Hagalaz tears down clears ground for something sounder.</source>
-        <translation>قد يهطل البَرَد من سماء صيفية صافية فيسوّي حقل شعير بالأرض في دقائق، ورونته Hagalaz. وهي تتحدث عن اضطراب يأتي من الخارج، وعن نظام تحطّمه قوى لا يتحكم فيها أحد: خطة محكمة تنقلب، وروتين مستقر يتبعثر. ولعن العاصفة لا يغيّر شيئًا. غير أن قصيدة الرونات القديمة تسمّي البَرَد أنصع الحبوب بياضًا، لأنه يذوب ماءً يغذّي التربة التي ضربها. فما تهدمه Hagalaz يُخلي الأرض لما هو أمتن.</translation>
+        <translation>قد يهطل البَرَد من سماء صيفية صافية فيسوّي حقل شعير بالأرض في دقائق، ورونته Hagalaz. وهي تشير إلى اضطراب يأتي من الخارج، وإلى نظام تحطّمه قوى لا يتحكم فيها أحد: خطة محكمة تنقلب، وروتين مستقر يتبعثر. ولعن العاصفة لا يغيّر شيئًا. غير أن قصيدة الرونات القديمة تسمّي البَرَد أنصع الحبوب بياضًا، لأنه يذوب ماءً يغذّي التربة التي ضربها. فما تهدمه Hagalaz يُخلي الأرض لما هو أمتن.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Gebo is the gift, written as two plain strokes crossing. Among the Norse no gift was ever free: it forged a bond and called for another in return, so friendships, alliances and marriages were woven out of exchange. The rune speaks of partnership and of generosity flowing both ways. Give your time and care without keeping accounts, and accept help gracefully, since a refused gift can wound as deeply as a withheld one.</source>
-        <translation>رونة Gebo هي الهبة، وتُكتب خطّين بسيطين متقاطعين. لم تكن الهدية عند الإسكندنافيين مجانية قط: كانت تعقد رابطًا وتستدعي هدية مقابلة، فنُسجت الصداقات والأحلاف والزيجات من التبادل. وتتحدث الرونة عن الشراكة وعن كرمٍ يجري في الاتجاهين. امنح وقتك وعنايتك دون أن تحسب، واقبل العون بطيب خاطر، فالهدية المرفوضة قد تجرح بقدر ما تجرح الهدية الممنوعة.</translation>
+        <translation>رونة Gebo هي الهبة، وتُكتب خطّين بسيطين متقاطعين. لم تكن الهدية عند الإسكندنافيين مجانية قط: كانت تعقد رابطًا وتستدعي هدية مقابلة، فنُسجت الصداقات والأحلاف والزيجات من التبادل. وترمز الرونة إلى الشراكة وإلى كرمٍ يجري في الاتجاهين. امنح وقتك وعنايتك دون أن تحسب، واقبل العون بطيب خاطر، فالهدية المرفوضة قد تجرح بقدر ما تجرح الهدية الممنوعة.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1105,7 +1105,7 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
     <message>
         <location line="+6"/>
         <source>Seated between a dark and a light pillar, the High Priestess keeps a scroll of hidden knowledge half concealed in her lap. Your inner voice is unusually clear. When a choice must be made, let intuition lead and reasons follow.</source>
-        <translation>تجلس الكاهنة العليا بين عمود داكن وآخر فاتح، وفي حِجرها لفافة من المعرفة الخفية نصف مستورة. صوتك الداخلي واضح على غير العادة. وحين يتعيّن عليك الاختيار، دع الحدس يقود والأسباب تتبع.</translation>
+        <translation>تجلس الكاهنة العليا بين عمود داكن وآخر فاتح، وفي حِجرها لفافة من المعرفة الخفية نصف مستورة. صوتك الداخلي واضح على غير العادة. وحين يتعيّن عليك الاختيار، دع الحدس يقود والحجج تتبعه.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1120,7 +1120,7 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
     <message>
         <location line="+6"/>
         <source>On the Strength card a woman closes the jaws of a lion with her bare hands, calmly and without fear. It speaks of courage and will power rather than force. Do not let small irritations wear you down; keep your eyes on the big picture and the distant goal. A steady heart will tame what effort alone never could.</source>
-        <translation>في بطاقة القوة تُطبق امرأة فكَّي أسد بيديها العاريتين، بهدوء ومن غير خوف. إنها تتحدث عن الشجاعة وقوة الإرادة لا عن البطش. لا تدع المنغّصات الصغيرة تنهكك، واجعل عينيك على الصورة الكبيرة والهدف البعيد. فالقلب الثابت يروّض ما لم يقدر عليه الجهد وحده قط.</translation>
+        <translation>في بطاقة القوة تُطبق امرأة فكَّي أسد بيديها العاريتين، بهدوء ومن غير خوف. إنها ترمز إلى الشجاعة وقوة الإرادة لا إلى البطش. لا تدع المنغّصات الصغيرة تنهكك، واجعل عينيك على الصورة الشاملة والهدف البعيد. فالقلب الثابت يروّض ما لم يقدر عليه الجهد وحده قط.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1150,12 +1150,12 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
     <message>
         <location line="+6"/>
         <source>A dancer framed by a laurel wreath fills the World card, the figure of completion and wholeness. It asks for trust, in yourself and in those who have earned it. Before you commit, weigh both sides of the question fairly and calmly; then the circle will close well.</source>
-        <translation>تملأ بطاقةَ العالم راقصةٌ يحيط بها إكليل من الغار، وهي صورة الاكتمال والتمام. وتطلب الثقة، بنفسك وبمن استحقها. وقبل أن تلتزم، وازن طرفَي المسألة بإنصاف وهدوء؛ عندئذ تكتمل الدائرة على خير.</translation>
+        <translation>تملأ بطاقةَ العالم راقصةٌ يحيط بها إكليل من الغار، وهي صورة الاكتمال والتمام. وتدعوك إلى الثقة بنفسك وبمن استحقها. وقبل أن تلتزم، وازن طرفَي المسألة بإنصاف وهدوء؛ عندئذ تكتمل الدائرة على خير.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Called both the thorn rune and the troll rune, Thurisaz takes its name from the thurses, the giants of Norse myth, powers of frost and fire that the gods held at bay. Its shape is a thorn on a stem, and some see in it the hammer of Thor, who defended Midgard against those same giants. The rune stands for the balance between life and death: the thorn that draws blood also guards the rose, and the force that can wreck a house can also defend its gate. When Thurisaz is your stone, you hold that double edge. Act decisively, but think before you strike, because what you break in haste may be what you needed. Used with purpose, it clears every obstacle from your path.</source>
-        <translation>تُسمّى رونة Thurisaz رونة الشوكة ورونة الترول معًا، وقد أخذت اسمها من الثورسيين، عمالقة الأساطير الإسكندنافية، قوى الصقيع والنار التي كانت الآلهة تكبح جماحها. شكلها شوكة على ساق، ويرى فيها بعضهم مطرقة ثور الذي دافع عن ميدغارد في وجه أولئك العمالقة أنفسهم. وترمز الرونة إلى التوازن بين الحياة والموت: فالشوكة التي تُسيل الدم تحرس الوردة أيضًا، والقوة التي قد تهدم بيتًا قادرة على الدفاع عن بابه. وإذا كانت Thurisaz حجرك، فأنت تمسك ذلك الحدّ المزدوج. تصرّف بحزم، لكن فكّر قبل أن تضرب، لأن ما تكسره على عجل قد يكون ما كنت تحتاج إليه. وإذا استُعملت عن قصد، أزاحت كل عقبة من طريقك.</translation>
+        <translation>تُسمّى رونة Thurisaz رونة الشوكة ورونة الترول معًا، وقد أخذت اسمها من الثورسيين، عمالقة الأساطير الإسكندنافية، قوى الصقيع والنار التي كانت الآلهة تكبح جماحها. شكلها شوكة على ساق، ويرى فيها بعضهم مطرقة الإله ثور الذي دافع عن ميدغارد في وجه أولئك العمالقة أنفسهم. وترمز الرونة إلى التوازن بين الحياة والموت: فالشوكة التي تُسيل الدم تحرس الوردة أيضًا، والقوة التي قد تهدم بيتًا قادرة على الدفاع عن بابه. وإذا كانت Thurisaz حجرك، فأنت تمسك سلاحًا ذا حدّين. تصرّف بحزم، لكن فكّر قبل أن تضرب، لأن ما تكسره على عجل قد يكون ما كنت تحتاج إليه. وإذا استُعملت عن قصد، أزاحت كل عقبة من طريقك.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1165,22 +1165,22 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
     <message>
         <location line="+8"/>
         <source>A single straight stroke like an icicle hanging from the eaves, Isa is the rune of ice. When it appears, things freeze: plans stall, answers are slow, and feelings may cool between people who were close. Pushing against stagnation only wastes strength, like hacking at a frozen river. Treat the stillness as a season for rest and reflection. Remember too that winter ice bridges the lake, so a path closed in summer may open. The thaw will come.</source>
-        <translation>رونة Isa خط مستقيم واحد كقطعة جليد تتدلّى من حافة السقف، وهي رونة الجليد. حين تظهر يتجمّد كل شيء: تتعثر الخطط، وتبطئ الإجابات، وقد تفتر المشاعر بين من كانوا متقاربين. ومقاومة الركود لا تفعل سوى تبديد القوة، كمن يضرب نهرًا متجمّدًا. فاتخذ من السكون موسمًا للراحة والتأمل. وتذكّر أيضًا أن جليد الشتاء يمدّ جسرًا فوق البحيرة، فقد ينفتح درب كان مغلقًا في الصيف. وسيأتي الذوبان.</translation>
+        <translation>رونة Isa خط مستقيم واحد كقطعة جليد تتدلّى من حافة السقف، وهي رونة الجليد. حين تظهر يتجمّد كل شيء: تتعثر الخطط، وتبطئ الإجابات، وقد تفتر المشاعر بين من كانوا متقاربين. ومقاومة الركود ليست إلا تبديدًا للقوة، كمن يضرب نهرًا متجمّدًا. فاتخذ من السكون موسمًا للراحة والتأمل. وتذكّر أيضًا أن جليد الشتاء يمدّ جسرًا فوق البحيرة، فقد ينفتح درب كان مغلقًا في الصيف. وسيأتي الذوبان.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Harvest and the turning of the year belong to Jera, drawn as two angled halves fitting together. It promises that you will reap what you have sown: patient work will be rewarded in full. The same law cuts both ways, so look honestly at the seed you are planting now. No one can hurry the corn, but it ripens in its time.</source>
-        <translation>الحصاد ودورة العام من شأن رونة Jera، وتُرسم نصفين مائلين يتداخلان. وهي تعدك بأن تحصد ما زرعت: فالعمل الصبور سيُكافأ كاملًا. والقانون نفسه يسري في الاتجاهين، فانظر بصدق إلى البذرة التي تزرعها الآن. لا أحد يستطيع استعجال القمح، لكنه ينضج في أوانه.</translation>
+        <translation>الحصاد ودورة العام من شأن رونة Jera، وتُرسم نصفين مائلين يتداخلان. وهي تعدك بأن تحصد ما زرعت: فالعمل الصبور سيُكافأ كاملًا. والقانون نفسه يسري في الاتجاهين، فانظر بصدق إلى البذرة التي تزرعها الآن. لا يستطيع أحد أن يستعجل القمح، لكنه ينضج في أوانه.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Mannaz is man, both the single person and the whole human race. The lore tells how the watchful god Heimdall walked among the households and fathered the families of mankind. The rune turns you towards yourself and towards others: know your own worth and limits, and work alongside the people around you.</source>
-        <translation>رونة Mannaz هي الإنسان، الفرد الواحد والجنس البشري كله. وتروي الأساطير كيف طاف الإله اليقظ هايمدال بين البيوت وأنجب عائلات البشر. والرونة توجّهك نحو نفسك ونحو الآخرين: اعرف قدرك وحدودك، واعمل جنبًا إلى جنب مع من حولك.</translation>
+        <translation>رونة Mannaz هي الإنسان، الفرد الواحد والجنس البشري كله. وتروي الأساطير كيف طاف الإله اليقظ هايمدال بين البيوت وأنجب عائلات البشر. والرونة توجّهك نحو نفسك ونحو الآخرين: اعرف قيمتك وحدودك، واعمل جنبًا إلى جنب مع من حولك.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The dice cup and the lot drawn from the box are the images of Perthro, the rune of chance and of the mysteries kept by the Norns who weave every fate. It heralds a sudden dash of luck: an unexpected win, a chance meeting, a door that opens without warning. Fortune favours the prepared, so stay alert and ready to act. Never stake what you cannot afford to lose.</source>
-        <translation>كأس النرد والقرعة المسحوبة من الصندوق هما صورتا رونة Perthro، رونة المصادفة والأسرار التي تحفظها النورنات اللواتي ينسجن كل قَدَر. وهي تبشّر بضربة حظ مفاجئة: ربح غير متوقع، أو لقاء بالصدفة، أو باب ينفتح دون إنذار. والحظ يحالف المستعد، فابقَ متيقّظًا ومستعدًّا للتصرف. ولا تراهن أبدًا بما لا تقدر على خسارته.</translation>
+        <translation>كأس النرد والقرعة المسحوبة من الصندوق هما صورتا رونة Perthro، رونة المصادفة والأسرار التي تحفظها النورنات اللواتي ينسجن كل قَدَر. وهي تبشّر بضربة حظ مفاجئة: ربح غير متوقع، أو لقاء بالمصادفة، أو باب ينفتح دون إنذار. والحظ يحالف المستعد، فابقَ متيقّظًا ومستعدًّا للتصرف. ولا تراهن أبدًا بما لا تقدر على خسارته.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1191,13 +1191,13 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
     <message>
         <location line="+8"/>
         <source>Two sphinxes, one black and one white, draw the victor in the Chariot, each pulling its own way. Success will come soon, but only to those who persevere. Hold the reins firmly, keep rival forces in check and stay on course to the very end.</source>
-        <translation>يجرّ مخلوقان من أبي الهول، أحدهما أسود والآخر أبيض، عربةَ المنتصر، وكلٌّ منهما يشدّ في اتجاهه. سيأتي النجاح قريبًا، ولكن لمن يثابر وحده. أمسك اللجام بإحكام، واكبح القوى المتنافسة، وامضِ في طريقك حتى النهاية.</translation>
+        <translation>يجرّ عربةَ المنتصر أبو الهول الأسود وأبو الهول الأبيض، وكلٌّ منهما يشدّ في اتجاهه. سيأتي النجاح قريبًا، ولكن للمثابرين وحدهم. أمسك اللجام بإحكام، واكبح القوى المتنافسة، وامضِ في طريقك حتى النهاية.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Two sphinxes, one black and one white, draw the victor in the Chariot, each pulling its own way. Success will come soon, but only to those who persevere. Hold the reins firmly, keep rival forces in check and stay on course to the very end. </source>
         <extracomment>The Chariot text once more: translate it the same way and keep the one trailing blank.</extracomment>
-        <translation>يجرّ مخلوقان من أبي الهول، أحدهما أسود والآخر أبيض، عربةَ المنتصر، وكلٌّ منهما يشدّ في اتجاهه. سيأتي النجاح قريبًا، ولكن لمن يثابر وحده. أمسك اللجام بإحكام، واكبح القوى المتنافسة، وامضِ في طريقك حتى النهاية. </translation>
+        <translation>يجرّ عربةَ المنتصر أبو الهول الأسود وأبو الهول الأبيض، وكلٌّ منهما يشدّ في اتجاهه. سيأتي النجاح قريبًا، ولكن للمثابرين وحدهم. أمسك اللجام بإحكام، واكبح القوى المتنافسة، وامضِ في طريقك حتى النهاية. </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1212,7 +1212,7 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
     <message>
         <location line="+6"/>
         <source>One hand raised to the sky, the other pointing to the earth, the Magician stands before the tools of every suit. Your personality is strong, your will is sharply focused and your means are ready. Begin that new project now; it has every chance of success.</source>
-        <translation>يقف الساحر أمام أدوات كل الأطقم، إحدى يديه مرفوعة نحو السماء والأخرى تشير إلى الأرض. شخصيتك قوية، وإرادتك مركّزة بحدّة، ووسائلك جاهزة. ابدأ ذلك المشروع الجديد الآن؛ فحظوظ نجاحه وافرة.</translation>
+        <translation>يقف الساحر أمام أدوات كل الأطقم، إحدى يديه مرفوعة نحو السماء والأخرى تشير إلى الأرض. شخصيتك قوية، وإرادتك شديدة التركيز، ووسائلك جاهزة. ابدأ ذلك المشروع الجديد الآن؛ فحظوظ نجاحه وافرة.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1278,23 +1278,23 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
     <message>
         <location filename="../platform/qtplatform.cpp" line="+62"/>
         <source>Lines too long for this box are broken over several; the breaks are not part of the text.</source>
-        <translation>الأسطر الأطول من أن تتسع لها هذه النافذة تُقسَّم على عدة أسطر؛ وهذه الفواصل ليست جزءًا من النص.</translation>
+        <translation>الأسطر الأطول من أن تتسع لها هذه النافذة تُقسَّم على عدة أسطر؛ وفواصل الأسطر هذه ليست جزءًا من النص.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The folder %1 does not exist.</source>
-        <translation>المجلد %1 غير موجود.</translation>
+        <translation>المجلد ‎%1‎ غير موجود.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cannot be written to. Please choose another name or folder.</source>
-        <translation>تتعذّر الكتابة في %1. يُرجى اختيار اسم آخر أو مجلد آخر.</translation>
+        <translation>تتعذّر الكتابة في ‎%1‎. يُرجى اختيار اسم آخر أو مجلد آخر.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>%1
 File not found. Please check the file name and try again.</source>
-        <translation>%1
+        <translation>‎%1‎
 الملف غير موجود. يُرجى التحقق من اسم الملف والمحاولة مجددًا.</translation>
     </message>
 </context>
@@ -1539,12 +1539,12 @@ File not found. Please check the file name and try again.</source>
     <message>
         <location filename="../persistence/filereplace.cpp" line="+67"/>
         <source>It is a symbolic link that belongs to another user.</source>
-        <translation>إنه رابط رمزي يملكه مستخدم آخر.</translation>
+        <translation>هذا رابط رمزي يملكه مستخدم آخر.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>It is a symbolic link in a folder that belongs to another user.</source>
-        <translation>إنه رابط رمزي في مجلد يملكه مستخدم آخر.</translation>
+        <translation>هذا رابط رمزي في مجلد يملكه مستخدم آخر.</translation>
     </message>
     <message>
         <location line="+399"/>
@@ -1554,12 +1554,12 @@ File not found. Please check the file name and try again.</source>
     <message>
         <location filename="../persistence/savedreading.cpp" line="+105"/>
         <source>It is a folder, not a file.</source>
-        <translation>إنه مجلد وليس ملفًا.</translation>
+        <translation>هذا مجلد وليس ملفًا.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It is not an ordinary file.</source>
-        <translation>إنه ليس ملفًا عاديًا.</translation>
+        <translation>هذا ليس ملفًا عاديًا.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1584,7 +1584,7 @@ File not found. Please check the file name and try again.</source>
     <message>
         <location line="+50"/>
         <source>kestra-orvalin: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set); start it from a desktop session.</source>
-        <translation>kestra-orvalin: لم يُعثر على شاشة رسومية (المتغيران DISPLAY وWAYLAND_DISPLAY غير معيَّنين)؛ شغِّله من جلسة سطح مكتب.</translation>
+        <translation>لم يُعثر على شاشة رسومية (المتغيران DISPLAY وWAYLAND_DISPLAY غير معيَّنين)؛ شغِّل kestra-orvalin من جلسة سطح مكتب.</translation>
     </message>
 </context>
 <context>

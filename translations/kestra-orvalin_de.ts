@@ -33,7 +33,7 @@
     <message>
         <location line="+6"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Bieten Sie dieses Programm unter Ihrer eigenen Marke an.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Erhalten Sie dieses Programm unter Ihrer eigenen Marke.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -324,7 +324,7 @@ Laden Sie die Programme herunter, die Sie ansprechen, probieren Sie sie aus und 
     <message>
         <location line="+10"/>
         <source>Programs like this one can only be made and kept up with your support, and the best support you can give is to visit our forum regularly and take part in its discussions.</source>
-        <translation>Programme wie dieses entstehen und bleiben nur mit Ihrer Unterstützung. Am meisten helfen Sie uns, wenn Sie unser Forum regelmäßig besuchen und mitdiskutieren.</translation>
+        <translation>Programme wie dieses entstehen und bestehen nur mit Ihrer Unterstützung. Am meisten helfen Sie uns, wenn Sie unser Forum regelmäßig besuchen und mitdiskutieren.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -484,7 +484,7 @@ Ohne diese Zeichen bleibt kein Name übrig, daher kann die Deutung nicht gespeic
 Save the reading without them, with the name &quot;%2&quot;?</source>
         <translation>%1
 
-Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation>
+Die Deutung ohne diese Zeichen unter dem Namen „%2“ speichern?</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -680,13 +680,13 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
         <location line="+2"/>
         <source>Pair the rune stones with the tarot cards from a date of birth</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
-        <translation>Runensteine und Tarotkarten aus dem Geburtsdatum verbinden</translation>
+        <translation>Runensteine und Tarotkarten anhand des Geburtsdatums verbinden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kestra Orvalin gives a reading that pairs the rune stones with the tarot cards. Type a name, pick a date of birth and the program finds the sun sign and shows, on two tabs:</source>
         <extracomment>The software centre&apos;s description, first paragraph; a list follows it.</extracomment>
-        <translation>Kestra Orvalin gibt eine Deutung, die Runensteine und Tarotkarten verbindet. Geben Sie einen Namen ein, wählen Sie ein Geburtsdatum, und das Programm findet das Sternzeichen und zeigt auf zwei Registerkarten:</translation>
+        <translation>Kestra Orvalin erstellt eine Deutung, die Runensteine und Tarotkarten verbindet. Geben Sie einen Namen ein, wählen Sie ein Geburtsdatum, und das Programm ermittelt das Sternzeichen und zeigt auf zwei Registerkarten:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -704,7 +704,7 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
         <location line="+3"/>
         <source>A reading can be printed as a formatted report, exported to PDF through the print dialog, saved as a small .orv file and opened again later with a double-click.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Eine Deutung lässt sich als gestalteter Bericht drucken, über den Druckdialog als PDF speichern, als kleine .orv-Datei sichern und später per Doppelklick wieder öffnen.</translation>
+        <translation>Eine Deutung lässt sich als formatierter Bericht drucken, über den Druckdialog als PDF speichern, als kleine .orv-Datei sichern und später per Doppelklick wieder öffnen.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -716,7 +716,7 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
         <location line="+5"/>
         <source>Packaged for Debian, with a menu entry, this description and the .orv file type opened by a double-click.</source>
         <extracomment>The software centre&apos;s note on this version.</extracomment>
-        <translation>Für Debian paketiert, mit Menüeintrag, dieser Beschreibung und dem Dateityp .orv, der sich per Doppelklick öffnet.</translation>
+        <translation>Für Debian paketiert, mit Menüeintrag, dieser Beschreibung und dem Dateityp .orv, der sich per Doppelklick öffnen lässt.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -972,7 +972,7 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
     <message>
         <location line="+5"/>
         <source>Birth, Wisdom, Kinship, Manifestation, Chance, Luck</source>
-        <translation>Geburt, Weisheit, Sippe, Offenbarung, Zufall, Glück</translation>
+        <translation>Geburt, Weisheit, Sippe, Manifestation, Zufall, Glück</translation>
     </message>
 </context>
 <context>
@@ -980,7 +980,7 @@ Die Deutung ohne diese Zeichen speichern, unter dem Namen „%2“?</translation
     <message>
         <location filename="../ui/windows/offertexts.cpp" line="+12"/>
         <source>Our forum is the place online for everything mystic, from runes and tarot to the stars: visit %1 now!</source>
-        <translation>Unser Forum ist der Ort für alles Mystische, von Runen und Tarot bis zu den Sternen: Besuchen Sie %1!</translation>
+        <translation>Unser Forum ist der Ort für alles Mystische, von Runen und Tarot bis zu den Sternen: Besuchen Sie %1.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1045,7 +1045,7 @@ Die Rune gehört auch Freyr und seiner Zwillingsschwester Freyja, den Hütern de
     <message>
         <location line="+12"/>
         <source>Taller at the shoulder than a man and never tamed, the aurochs was the great wild ox of the northern forests, and Uruz is its rune. A young hunter who brought one down won his place among the men, and its silver-rimmed horns were passed round at feasts. That raw power now stands behind you: health returning after illness, stamina for a long task, the nerve to hold your ground while others give way. Yet the beast that charges blindly ends in the pit trap. Aim your force at one worthy goal.</source>
-        <translation>Der Auerochse, an der Schulter größer als ein Mann und nie gezähmt, war das große Wildrind der nördlichen Wälder; Uruz ist seine Rune. Ein junger Jäger, der einen erlegte, gewann seinen Platz unter den Männern, und die silberbeschlagenen Hörner kreisten bei Festen. Diese rohe Kraft steht nun hinter Ihnen: Gesundheit nach einer Krankheit, Ausdauer für eine lange Aufgabe, der Mut, standzuhalten, wenn andere weichen. Doch das Tier, das blind anstürmt, endet in der Fallgrube. Richten Sie Ihre Kraft auf ein lohnendes Ziel.</translation>
+        <translation>Der Auerochse, an der Schulter größer als ein Mann und nie gezähmt, war das große Wildrind der nördlichen Wälder; Uruz ist seine Rune. Ein junger Jäger, der einen erlegte, gewann seinen Platz unter den Männern, und seine silberbeschlagenen Hörner kreisten bei Festen. Diese rohe Kraft steht nun hinter Ihnen: Genesung nach einer Krankheit, Ausdauer für eine lange Aufgabe, der Mut, standzuhalten, wenn andere weichen. Doch das Tier, das blind anstürmt, endet in der Fallgrube. Richten Sie Ihre Kraft auf ein einziges lohnendes Ziel.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1055,12 +1055,12 @@ Die Rune gehört auch Freyr und seiner Zwillingsschwester Freyja, den Hütern de
     <message>
         <location line="+6"/>
         <source>Drawn like the spread antlers of an elk, or a hand raised to ward off a blow, Algiz is the foremost rune of defence. It sets a shield between you and harm, turning aside envy, spite and the evil eye. While it guards you, heed your instincts about people: a door that feels wrong is best left shut.</source>
-        <translation>Wie das Geweih eines Elchs oder eine zur Abwehr erhobene Hand gezeichnet, ist Algiz die Schutzrune schlechthin. Ihr Schild steht zwischen Ihnen und dem Unheil und wehrt Neid, Bosheit und den bösen Blick ab. Solange sie wacht, trauen Sie Ihrem Gespür für Menschen: Eine Tür, die sich falsch anfühlt, bleibt besser zu.</translation>
+        <translation>Wie das Geweih eines Elchs oder eine zur Abwehr erhobene Hand gezeichnet, ist Algiz die Schutzrune schlechthin. Mit ihrem Schild steht sie zwischen Ihnen und dem Unheil und wehrt Neid, Bosheit und den bösen Blick ab. Solange sie wacht, trauen Sie Ihrem Gespür für Menschen: Eine Tür, die sich falsch anfühlt, bleibt besser zu.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Wunjo is the happiness rune, the bright stave of joy and good company, shaped like a pennant fluttering above a hall. Good news is on its way: a letter you have hoped for, a quarrel mended, a success shared with friends. Households settle into harmony. Enjoy the season without waiting for the catch, and spread your gladness.</source>
-        <translation>Wunjo ist die Glücksrune, das helle Zeichen der Freude und guter Gesellschaft, geformt wie ein flatternder Wimpel über einer Halle. Gute Nachrichten sind unterwegs: ein ersehnter Brief, ein beigelegter Streit, ein Erfolg, den Sie mit Freunden teilen. Im Haus kehrt Eintracht ein. Genießen Sie die Zeit, ohne auf den Haken zu warten, und teilen Sie Ihre Freude.</translation>
+        <translation>Wunjo ist die Glücksrune, das helle Zeichen der Freude und guter Gesellschaft, geformt wie ein flatternder Wimpel über einer Halle. Gute Nachrichten sind unterwegs: ein ersehnter Brief, ein beigelegter Streit, ein Erfolg, den Sie mit Freunden teilen. Im Haus kehrt Eintracht ein. Genießen Sie die Zeit, ohne auf den Haken zu warten, und geben Sie Ihre Freude weiter.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1070,17 +1070,17 @@ Die Rune gehört auch Freyr und seiner Zwillingsschwester Freyja, den Hütern de
     <message>
         <location line="+7"/>
         <source>Named for Tyr, the god who laid his right hand in the jaws of the wolf Fenrir as a pledge and lost it when the beast was bound, Tiwaz is the warrior&apos;s rune. It stands for honour, duty and a just fight. Here it promises the aid of a strong man, perhaps a mentor, an advocate or a steadfast friend, who will stand at your side in a contest.</source>
-        <translation>Benannt nach Tyr, dem Gott, der seine rechte Hand als Pfand in den Rachen des Wolfes Fenrir legte und sie verlor, als das Untier gefesselt wurde, ist Tiwaz die Rune des Kriegers. Sie steht für Ehre, Pflicht und gerechten Kampf. Hier verheißt sie die Hilfe eines starken Mannes, etwa eines Mentors, Fürsprechers oder treuen Freundes, der Ihnen im Streit beisteht.</translation>
+        <translation>Benannt nach Tyr, dem Gott, der seine rechte Hand als Pfand in den Rachen des Wolfes Fenrir legte und sie verlor, als das Untier gefesselt wurde, ist Tiwaz die Rune des Kriegers. Sie steht für Ehre, Pflicht und gerechten Kampf. Hier verheißt sie die Hilfe eines starken Mannes, etwa eines Mentors, Fürsprechers oder treuen Freundes, der Ihnen im Wettstreit beisteht.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Of all the trees of the north the yew lives longest, and its supple wood made the finest longbows; Eihwaz is its rune. Old lore sets it at the world&apos;s axis, reaching from the roots of death to the crown of life. Its message is plainly favourable: the way is clear, and the plan you have weighed so long may go ahead. Hold to it with the yew&apos;s endurance.</source>
-        <translation>Von allen Bäumen des Nordens lebt die Eibe am längsten, und aus ihrem biegsamen Holz wurden die besten Langbögen; Eihwaz ist ihre Rune. Alte Lehre setzt sie an die Achse der Welt, von den Wurzeln des Todes bis zur Krone des Lebens. Ihre Botschaft ist eindeutig günstig: Der Weg ist frei, und der lange erwogene Plan kann anlaufen. Halten Sie mit der Ausdauer der Eibe daran fest.</translation>
+        <translation>Von allen Bäumen des Nordens lebt die Eibe am längsten, und aus ihrem biegsamen Holz wurden die besten Langbögen; Eihwaz ist ihre Rune. Alte Überlieferung sieht in ihr die Weltachse, die von den Wurzeln des Todes bis zur Krone des Lebens reicht. Die Botschaft ist eindeutig günstig: Der Weg ist frei, und der lange erwogene Plan kann anlaufen. Halten Sie mit der Ausdauer der Eibe daran fest.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Raidho means riding, and it is bound to the wagon wheel that turns again and again along the road. It is the rune of the wheel of life, of the cycles that bring spring after winter and homecoming after departure. With Raidho as your stone, notice the rhythms of your days: which habits carry you forward and which only deepen the rut. One chapter closes so that the next can open. Journeys are favoured, and things fall into place when you keep pace.</source>
-        <translation>Raidho bedeutet Reiten und ist an das Wagenrad gebunden, das sich auf der Straße wieder und wieder dreht. Es ist die Rune des Lebensrades, der Kreisläufe, die Frühling nach Winter und Heimkehr nach Aufbruch bringen. Ist Raidho Ihr Stein, achten Sie auf den Takt Ihrer Tage: welche Gewohnheiten Sie voranbringen und welche nur die Furche vertiefen. Ein Kapitel endet, damit das nächste beginnen kann. Reisen stehen unter einem guten Stern, und alles fügt sich, wenn Sie Schritt halten.</translation>
+        <translation>Raidho bedeutet Reiten und ist an das Wagenrad gebunden, das sich auf der Straße wieder und wieder dreht. Es ist die Rune des Lebensrades, der Kreisläufe, die Frühling nach Winter und Heimkehr nach Aufbruch bringen. Ist Raidho Ihr Stein, achten Sie auf den Takt Ihrer Tage: welche Gewohnheiten Sie voranbringen und welche Sie nur tiefer in den Trott ziehen. Ein Kapitel endet, damit das nächste beginnen kann. Reisen stehen unter einem guten Stern, und alles fügt sich, wenn Sie Schritt halten.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1090,7 +1090,7 @@ Die Rune gehört auch Freyr und seiner Zwillingsschwester Freyja, den Hütern de
     <message>
         <location line="+7"/>
         <source>Hail can fall from a clear summer sky and flatten a field of barley in minutes, and Hagalaz is its rune. It speaks of disruption from outside, of order smashed by forces no one commands: the careful plan upset, the settled routine scattered. Cursing the storm changes nothing. Yet the old rune poem calls hail the whitest of grains, for it melts into water that feeds the soil it struck. What Hagalaz tears down clears ground for something sounder.</source>
-        <translation>Hagel kann aus heiterem Sommerhimmel fallen und in Minuten ein Gerstenfeld niederwalzen, und Hagalaz ist seine Rune. Sie spricht von Störung von außen, von Ordnung, zerschlagen von Kräften, die niemand lenkt: der sorgfältige Plan durchkreuzt, der gewohnte Alltag zerstreut. Den Sturm zu verfluchen ändert nichts. Doch das alte Runengedicht nennt den Hagel das weißeste Korn, denn er schmilzt zu Wasser, das den Boden nährt, den er traf. Was Hagalaz einreißt, schafft Raum für Besseres.</translation>
+        <translation>Hagel kann aus heiterem Sommerhimmel fallen und in Minuten ein Gerstenfeld niederschlagen, und Hagalaz ist seine Rune. Sie spricht von Störung von außen, von Ordnung, die unbeherrschbare Kräfte zerschlagen: der sorgfältige Plan durchkreuzt, der gewohnte Alltag durcheinandergewirbelt. Den Sturm zu verfluchen ändert nichts. Doch das alte Runengedicht nennt den Hagel das weißeste Korn, denn er schmilzt zu Wasser, das den Boden nährt, den er traf. Was Hagalaz einreißt, schafft Raum für Besseres.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1100,12 +1100,12 @@ Die Rune gehört auch Freyr und seiner Zwillingsschwester Freyja, den Hütern de
     <message>
         <location line="+9"/>
         <source>Lightning splits a high stone tower on this card, blowing off its crown and hurling its people down. Sudden upheaval is near, and certainties may crack. Let whatever was built on sand fall, then rebuild on rock.</source>
-        <translation>Ein Blitz spaltet auf dieser Karte einen hohen Steinturm, sprengt die Krone ab und wirft die Menschen hinab. Ein jäher Umbruch naht, Gewissheiten können brechen. Lassen Sie auf Sand Gebautes fallen und bauen Sie auf Fels neu.</translation>
+        <translation>Ein Blitz spaltet auf dieser Karte einen hohen Steinturm, sprengt die Krone ab und wirft die Menschen hinab. Ein jäher Umbruch naht, Gewissheiten können brechen. Lassen Sie fallen, was auf Sand gebaut war, und bauen Sie auf Fels neu.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seated between a dark and a light pillar, the High Priestess keeps a scroll of hidden knowledge half concealed in her lap. Your inner voice is unusually clear. When a choice must be made, let intuition lead and reasons follow.</source>
-        <translation>Zwischen einer dunklen und einer hellen Säule sitzend, hält die Hohepriesterin eine Rolle geheimen Wissens halb verdeckt im Schoß. Ihre innere Stimme ist ungewöhnlich klar. Steht eine Wahl an, lassen Sie die Intuition führen und die Gründe folgen.</translation>
+        <translation>Zwischen dunkler und heller Säule sitzend, hält die Hohepriesterin eine Schriftrolle geheimen Wissens halb verdeckt im Schoß. Sie hören Ihre innere Stimme ungewöhnlich klar. Steht eine Wahl an, lassen Sie die Intuition führen und die Gründe folgen.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1130,32 +1130,32 @@ Die Rune gehört auch Freyr und seiner Zwillingsschwester Freyja, den Hütern de
     <message>
         <location line="+6"/>
         <source>With an upright sword in one hand and level scales in the other, Justice weighs every claim. Legal matters, contracts and disputes may turn your way if you have dealt honestly. Seek a balanced life of work, rest and love.</source>
-        <translation>Das Schwert aufrecht in der einen Hand, die Waage im Lot in der anderen, wägt die Gerechtigkeit jeden Anspruch. Rechtssachen, Verträge und Streit können gut für Sie ausgehen, wenn Sie redlich waren. Suchen Sie die Balance von Arbeit, Ruhe und Liebe.</translation>
+        <translation>Das Schwert aufrecht in einer Hand, die Waage im Lot in der anderen, wägt die Gerechtigkeit jeden Anspruch. Rechtssachen, Verträge und Streitfälle können gut für Sie ausgehen, wenn Sie redlich waren. Halten Sie Arbeit, Ruhe und Liebe im Gleichgewicht.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Suspended upside down from a living tree, the Hanged Man looks serene, a halo about his head. He has chosen to let go. The card invites you to rise above the material world, to pause and look from a new angle; what seems a sacrifice may bring a deeper insight.</source>
-        <translation>Kopfüber an einem lebenden Baum hängend, wirkt der Gehängte gelassen, einen Heiligenschein ums Haupt. Er hat beschlossen loszulassen. Die Karte lädt Sie ein, sich über das Materielle zu erheben, innezuhalten und neu hinzusehen; was wie ein Opfer scheint, bringt oft tiefere Einsicht.</translation>
+        <translation>Kopfüber an einem lebenden Baum hängend, wirkt der Gehängte gelassen, einen Heiligenschein ums Haupt. Er hat beschlossen loszulassen. Die Karte lädt Sie ein, sich über das Materielle zu erheben, innezuhalten und neu hinzusehen; was wie ein Opfer aussieht, kann tiefere Einsicht bringen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The Hierophant guards tradition, ritual and social rank. You may feel torn between what society expects of you and what you privately believe. Respect custom, but never sell your convictions for status.</source>
-        <translation>Der Hierophant hütet Tradition, Ritus und Rang. Sie stehen vielleicht zwischen dem, was die Gesellschaft erwartet, und Ihrem Glauben. Achten Sie den Brauch, doch verkaufen Sie Ihre Überzeugungen nie für Ansehen.</translation>
+        <translation>Der Hierophant hütet Tradition, Ritus und Rang. Vielleicht schwanken Sie zwischen den Erwartungen der Gesellschaft und Ihrem Glauben. Achten Sie den Brauch, doch verkaufen Sie Ihre Überzeugungen nie für Ansehen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Two figures stand loosely chained to the Devil&apos;s pedestal, bonds they could slip at will. He is the dark side: greed, craving, the pull of easy comfort. Beware of materialistic decisions made from fear; what seems to bind you may be a choice.</source>
-        <translation>Zwei Gestalten hängen lose an Ketten am Sockel des Teufels; sie könnten sie jederzeit abstreifen. Er ist die dunkle Seite: Gier, Begierde, der Sog der Bequemlichkeit. Hüten Sie sich vor materiellen Entscheidungen aus Angst; was Sie zu binden scheint, kann eine Wahl sein.</translation>
+        <translation>Zwei Gestalten stehen lose angekettet am Sockel des Teufels; sie könnten sich jederzeit befreien. Er ist die dunkle Seite: Gier, Begierde, der Sog der Bequemlichkeit. Hüten Sie sich vor materialistischen Entscheidungen aus Angst; was Sie zu binden scheint, kann eine Wahl sein.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A dancer framed by a laurel wreath fills the World card, the figure of completion and wholeness. It asks for trust, in yourself and in those who have earned it. Before you commit, weigh both sides of the question fairly and calmly; then the circle will close well.</source>
-        <translation>Eine Tänzerin in einem Lorbeerkranz füllt die Karte der Welt, das Bild von Vollendung und Ganzheit. Sie verlangt Vertrauen, in sich selbst und in jene, die es verdient haben. Bevor Sie sich festlegen, wägen Sie beide Seiten der Frage fair und ruhig ab; dann schließt sich der Kreis gut.</translation>
+        <translation>Eine Tänzerin in einem Lorbeerkranz füllt die Karte der Welt, das Bild von Vollendung und Ganzheit. Sie verlangt Vertrauen, in sich selbst und in jene, die es verdient haben. Bevor Sie sich festlegen, wägen Sie beide Seiten der Frage gerecht und ruhig ab; dann schließt sich der Kreis gut.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Called both the thorn rune and the troll rune, Thurisaz takes its name from the thurses, the giants of Norse myth, powers of frost and fire that the gods held at bay. Its shape is a thorn on a stem, and some see in it the hammer of Thor, who defended Midgard against those same giants. The rune stands for the balance between life and death: the thorn that draws blood also guards the rose, and the force that can wreck a house can also defend its gate. When Thurisaz is your stone, you hold that double edge. Act decisively, but think before you strike, because what you break in haste may be what you needed. Used with purpose, it clears every obstacle from your path.</source>
-        <translation>Dornrune und Trollrune zugleich genannt, hat Thurisaz ihren Namen von den Thursen, den Riesen der nordischen Sage, Mächten aus Frost und Feuer, die die Götter in Schach hielten. Ihre Form ist ein Dorn am Stiel, und manche sehen darin den Hammer Thors, der Midgard gegen eben diese Riesen verteidigte. Die Rune steht für das Gleichgewicht zwischen Leben und Tod: Der Dorn, der Blut zieht, schützt auch die Rose, und die Kraft, die ein Haus zerstören kann, kann auch sein Tor verteidigen. Ist Thurisaz Ihr Stein, führen Sie diese zweischneidige Klinge. Handeln Sie entschlossen, doch denken Sie, bevor Sie zuschlagen, denn was Sie in Eile zerbrechen, könnte Ihnen fehlen. Mit Bedacht geführt, räumt sie jedes Hindernis aus Ihrem Weg.</translation>
+        <translation>Thurisaz, Dornrune und zugleich Trollrune genannt, hat ihren Namen von den Thursen, den Riesen der nordischen Sage, Mächten aus Frost und Feuer, die die Götter in Schach hielten. Geformt ist sie wie ein Dorn am Stiel, und manche sehen darin den Hammer Thors, der Midgard gegen eben diese Riesen verteidigte. Die Rune steht für das Gleichgewicht zwischen Leben und Tod: Der Dorn, der Blut zieht, schützt auch die Rose, und die Kraft, die ein Haus zerstören kann, kann auch sein Tor verteidigen. Ist Thurisaz Ihr Stein, führen Sie diese zweischneidige Klinge. Handeln Sie entschlossen, doch denken Sie nach, bevor Sie zuschlagen, denn was Sie in Eile zerbrechen, könnte Ihnen fehlen. Mit Bedacht geführt, räumt sie Ihnen jedes Hindernis aus dem Weg.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1165,22 +1165,22 @@ Die Rune gehört auch Freyr und seiner Zwillingsschwester Freyja, den Hütern de
     <message>
         <location line="+8"/>
         <source>A single straight stroke like an icicle hanging from the eaves, Isa is the rune of ice. When it appears, things freeze: plans stall, answers are slow, and feelings may cool between people who were close. Pushing against stagnation only wastes strength, like hacking at a frozen river. Treat the stillness as a season for rest and reflection. Remember too that winter ice bridges the lake, so a path closed in summer may open. The thaw will come.</source>
-        <translation>Ein einzelner gerader Strich wie ein Eiszapfen an der Traufe: Isa ist die Rune des Eises. Wo sie erscheint, erstarrt alles: Pläne stocken, Antworten zögern, und zwischen Vertrauten kann es abkühlen. Gegen den Stillstand anzukämpfen vergeudet Kraft, wie auf einen gefrorenen Fluss einzuhacken. Nehmen Sie die Stille als Zeit der Ruhe und Besinnung. Bedenken Sie auch: Wintereis überbrückt den See, so öffnet sich vielleicht ein im Sommer versperrter Weg. Das Tauwetter kommt.</translation>
+        <translation>Ein einzelner gerader Strich wie ein Eiszapfen an der Traufe: Isa ist die Rune des Eises. Wo sie erscheint, erstarrt alles: Pläne stocken, Antworten lassen auf sich warten, und zwischen Vertrauten kann es abkühlen. Gegen den Stillstand anzukämpfen vergeudet Kraft, wie auf einen gefrorenen Fluss einzuhacken. Nehmen Sie die Stille als Zeit der Ruhe und Besinnung. Bedenken Sie auch: Wintereis überbrückt den See, so öffnet sich vielleicht ein im Sommer versperrter Weg. Das Tauwetter kommt.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Harvest and the turning of the year belong to Jera, drawn as two angled halves fitting together. It promises that you will reap what you have sown: patient work will be rewarded in full. The same law cuts both ways, so look honestly at the seed you are planting now. No one can hurry the corn, but it ripens in its time.</source>
-        <translation>Ernte und Jahreswende gehören zu Jera, gezeichnet als zwei gewinkelte Hälften, die ineinandergreifen. Sie verheißt, dass Sie ernten, was Sie säten: Geduldige Arbeit wird voll belohnt. Das Gesetz gilt in beide Richtungen; prüfen Sie also ehrlich, was Sie jetzt säen. Niemand kann das Korn zur Eile treiben, doch es reift zu seiner Zeit.</translation>
+        <translation>Ernte und Jahreswende gehören zu Jera, gezeichnet als zwei gewinkelte Hälften, die ineinandergreifen. Sie verheißt, dass Sie ernten, was Sie gesät haben: Geduldige Arbeit wird voll belohnt. Das Gesetz gilt in beide Richtungen; prüfen Sie also ehrlich, was Sie jetzt säen. Niemand kann das Korn zur Eile treiben, doch es reift zu seiner Zeit.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Mannaz is man, both the single person and the whole human race. The lore tells how the watchful god Heimdall walked among the households and fathered the families of mankind. The rune turns you towards yourself and towards others: know your own worth and limits, and work alongside the people around you.</source>
-        <translation>Mannaz ist der Mensch, der Einzelne wie das ganze Menschengeschlecht. Die Überlieferung erzählt, wie der wachsame Gott Heimdall von Hof zu Hof zog und die Geschlechter der Menschen zeugte. Die Rune wendet Sie sich selbst und den anderen zu: Erkennen Sie Ihren Wert und Ihre Grenzen, und arbeiten Sie mit den Menschen um Sie herum.</translation>
+        <translation>Mannaz ist der Mensch, der Einzelne wie das ganze Menschengeschlecht. Die Überlieferung erzählt, wie der wachsame Gott Heimdall von Hof zu Hof zog und die Geschlechter der Menschen zeugte. Die Rune wendet Sie sich selbst und den anderen zu: Erkennen Sie Ihren Wert und Ihre Grenzen, und arbeiten Sie mit den Menschen um Sie herum zusammen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The dice cup and the lot drawn from the box are the images of Perthro, the rune of chance and of the mysteries kept by the Norns who weave every fate. It heralds a sudden dash of luck: an unexpected win, a chance meeting, a door that opens without warning. Fortune favours the prepared, so stay alert and ready to act. Never stake what you cannot afford to lose.</source>
-        <translation>Würfelbecher und gezogenes Los sind die Bilder von Perthro, der Rune des Zufalls und der Geheimnisse der Nornen, die jedes Schicksal weben. Sie kündigt plötzliches Glück an: einen unverhofften Gewinn, eine zufällige Begegnung, eine Tür, die unerwartet aufgeht. Das Glück hilft den Vorbereiteten: Bleiben Sie wach und bereit. Setzen Sie nie, was Sie nicht verlieren können.</translation>
+        <translation>Würfelbecher und gezogenes Los sind die Bilder von Perthro, der Rune des Zufalls und der Geheimnisse der Nornen, die jedes Schicksal weben. Sie kündigt plötzliches Glück an: einen unverhofften Gewinn, eine zufällige Begegnung, eine Tür, die unerwartet aufgeht. Das Glück hilft den Vorbereiteten: Bleiben Sie wachsam und bereit zu handeln. Setzen Sie nie mehr, als Sie verlieren können.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1202,7 +1202,7 @@ Die Rune gehört auch Freyr und seiner Zwillingsschwester Freyja, den Hütern de
     <message>
         <location line="+6"/>
         <source>Beneath eight bright stars a kneeling woman pours water onto the land and into a pool. This is the Star, and after the storm it brings hope. Inspiration flows freely now; let it renew you. Balance giving and receiving, and trust that healing is under way.</source>
-        <translation>Unter acht hellen Sternen gießt eine kniende Frau Wasser aufs Land und in einen Teich. Das ist der Stern, und nach dem Sturm bringt er Hoffnung. Die Inspiration fließt frei; lassen Sie sich erneuern. Halten Sie Geben und Nehmen in der Waage; die Heilung ist schon unterwegs.</translation>
+        <translation>Unter acht hellen Sternen gießt eine kniende Frau Wasser aufs Land und in einen Teich. Das ist der Stern, und nach dem Sturm bringt er Hoffnung. Die Inspiration fließt frei; lassen Sie sich erneuern. Halten Sie Geben und Nehmen in der Waage und vertrauen Sie: Die Heilung hat begonnen.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1217,7 +1217,7 @@ Die Rune gehört auch Freyr und seiner Zwillingsschwester Freyja, den Hütern de
     <message>
         <location line="+6"/>
         <source>The Wheel of Fortune turns without rest, lifting some and lowering others. Destiny is shifting in your favour, and special gains may arrive when least expected. Welcome the change and ride it.</source>
-        <translation>Das Rad des Schicksals dreht sich rastlos, hebt die einen und senkt die anderen. Das Geschick wendet sich Ihnen zu, und unverhoffte Gewinne können kommen. Begrüßen Sie den Wandel und lassen Sie sich tragen.</translation>
+        <translation>Das Rad des Schicksals dreht sich rastlos, hebt die einen und senkt die anderen. Das Geschick wendet sich zu Ihren Gunsten, und unverhoffte Gewinne können kommen. Begrüßen Sie den Wandel und lassen Sie sich tragen.</translation>
     </message>
 </context>
 <context>
@@ -1295,7 +1295,7 @@ Diese Datei wurde nicht gefunden. Bitte prüfen Sie den Dateinamen und versuchen
     <message>
         <location line="-111"/>
         <source>Lines too long for this box are broken over several; the breaks are not part of the text.</source>
-        <translation>Zeilen, die für dieses Fenster zu lang sind, werden umbrochen; die Umbrüche gehören nicht zum Text.</translation>
+        <translation>Zeilen, die für dieses Feld zu lang sind, werden umbrochen; die Umbrüche gehören nicht zum Text.</translation>
     </message>
 </context>
 <context>
@@ -1383,7 +1383,7 @@ Diese Datei wurde nicht gefunden. Bitte prüfen Sie den Dateinamen und versuchen
     <message>
         <location line="+3"/>
         <source>Keywords of the planet&apos;s stone</source>
-        <translation>Stichwörter zum Planetenstein</translation>
+        <translation>Stichwörter des Planetensteins</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1539,12 +1539,12 @@ Diese Datei wurde nicht gefunden. Bitte prüfen Sie den Dateinamen und versuchen
     <message>
         <location filename="../persistence/filereplace.cpp" line="+67"/>
         <source>It is a symbolic link that belongs to another user.</source>
-        <translation>Es ist eine symbolische Verknüpfung, die einem anderen Benutzer gehört.</translation>
+        <translation>Das ist eine symbolische Verknüpfung, die einem anderen Benutzer gehört.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>It is a symbolic link in a folder that belongs to another user.</source>
-        <translation>Es ist eine symbolische Verknüpfung in einem Ordner, der einem anderen Benutzer gehört.</translation>
+        <translation>Das ist eine symbolische Verknüpfung in einem Ordner, der einem anderen Benutzer gehört.</translation>
     </message>
     <message>
         <location line="+399"/>

@@ -260,7 +260,7 @@
     <message>
         <location line="+20"/>
         <source>Visit us now at %1 for more free readings and join our forum</source>
-        <translation>Visítanos en %1: más lecturas gratis y únete a nuestro foro</translation>
+        <translation>Más lecturas gratis y nuestro foro te esperan en %1</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -632,7 +632,7 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
     <message>
         <location line="+1"/>
         <source>A saved reading (.orv) to open at start.</source>
-        <translation>Una lectura guardada (.orv) que se abre al empezar.</translation>
+        <translation>Una lectura guardada (.orv) para abrir al iniciar.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -692,7 +692,7 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
         <location line="+5"/>
         <source>the sign&apos;s rune stone with its other names, keywords, favourable colour, Nordic god, a paragraph about it and its picture, beside the sign&apos;s tarot card</source>
         <extracomment>The software centre&apos;s description, first item of the list.</extracomment>
-        <translation>la piedra rúnica del signo con sus otros nombres, palabras clave, color favorable, dios nórdico, un texto sobre ella y su imagen, junto a la carta del tarot del signo</translation>
+        <translation>la piedra rúnica del signo con sus otros nombres, palabras clave, color favorable, deidades nórdicas, un texto sobre ella y su imagen, junto a la carta del tarot del signo</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -972,7 +972,7 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
     <message>
         <location line="+5"/>
         <source>Birth, Wisdom, Kinship, Manifestation, Chance, Luck</source>
-        <translation>Nacimiento, sabiduría, familia, manifestación, azar, suerte</translation>
+        <translation>Nacimiento, sabiduría, parentesco, manifestación, azar, suerte</translation>
     </message>
 </context>
 <context>
@@ -1013,7 +1013,7 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
     <message>
         <location line="+4"/>
         <source>Its name is longer than the %1 characters the name box holds.</source>
-        <translation>El nombre supera los %L1 caracteres que admite la casilla del nombre.</translation>
+        <translation>El nombre supera los %1 caracteres que admite la casilla del nombre.</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -1039,13 +1039,13 @@ Save the reading without them, with the name &quot;%2&quot;?</source>
         <source>Fehu is the first stave of the old rune row, and its name means cattle. To the people who carved it, a herd was wealth that walked: it gave milk, hides and meat, it could be traded for land, and a tribe with sound beasts in the byre came safely through the winter. Drawn for you, Fehu promises material gain that is earned and keeps growing: a rise in pay, goods gathered in, old debts settled. Tend your means as a good herdsman tends his stock, and they will multiply.<byte value="xd"/>
 The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful earth, so it is read as an omen of fertility.</source>
         <extracomment>The CR LF before the sentence on Frey and Freya is a line break; keep it there.</extracomment>
-        <translation>Fehu es la primera runa del futhark antiguo, y su nombre significa ganado. Para quienes lo tallaron, un rebaño era riqueza que caminaba: daba leche, pieles y carne, podía cambiarse por tierras, y una tribu con reses sanas en el establo pasaba el invierno a salvo. Si te sale, Fehu promete una ganancia material merecida y que sigue creciendo: un aumento de sueldo, bienes cosechados, viejas deudas saldadas. Cuida tus recursos como un buen vaquero cuida su ganado, y se multiplicarán.<byte value="xd"/>
+        <translation>Fehu es la primera runa del futhark antiguo, y su nombre significa ganado. Para quienes la tallaron, un rebaño era riqueza que caminaba: daba leche, pieles y carne, podía cambiarse por tierras, y una tribu con reses sanas en el establo pasaba el invierno a salvo. Si te sale, Fehu promete una ganancia material merecida y que sigue creciendo: un aumento de sueldo, bienes cosechados, viejas deudas saldadas. Cuida tus recursos como un buen pastor cuida su ganado, y se multiplicarán.<byte value="xd"/>
 La runa pertenece también a Freyr y a su hermana gemela Freyja, guardianes de la tierra fértil, por lo que se lee como presagio de fertilidad.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Taller at the shoulder than a man and never tamed, the aurochs was the great wild ox of the northern forests, and Uruz is its rune. A young hunter who brought one down won his place among the men, and its silver-rimmed horns were passed round at feasts. That raw power now stands behind you: health returning after illness, stamina for a long task, the nerve to hold your ground while others give way. Yet the beast that charges blindly ends in the pit trap. Aim your force at one worthy goal.</source>
-        <translation>Más alto que un hombre a la cruz y nunca domado, el uro era el gran buey salvaje de los bosques del norte, y Uruz es su runa. El joven cazador que abatía uno se ganaba su sitio entre los hombres, y sus cuernos ribeteados de plata circulaban en los banquetes. Esa fuerza bruta te respalda ahora: la salud que vuelve tras la enfermedad, el aguante para una tarea larga, el temple para no ceder terreno cuando otros flaquean. Pero la bestia que embiste a ciegas acaba en la trampa. Apunta tu fuerza a una sola meta digna.</translation>
+        <translation>Más alto a la cruz que un hombre y nunca domado, el uro era el gran buey salvaje de los bosques del norte, y Uruz es su runa. El joven cazador que abatía uno se ganaba su sitio entre los hombres, y sus cuernos ribeteados de plata circulaban en los banquetes. Esa fuerza bruta te respalda ahora: la salud que vuelve tras la enfermedad, el aguante para una tarea larga, el temple para no ceder terreno cuando otros flaquean. Pero la bestia que embiste a ciegas acaba en la trampa. Apunta tu fuerza a una sola meta digna.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1060,7 +1060,7 @@ La runa pertenece también a Freyr y a su hermana gemela Freyja, guardianes de l
     <message>
         <location line="+7"/>
         <source>Wunjo is the happiness rune, the bright stave of joy and good company, shaped like a pennant fluttering above a hall. Good news is on its way: a letter you have hoped for, a quarrel mended, a success shared with friends. Households settle into harmony. Enjoy the season without waiting for the catch, and spread your gladness.</source>
-        <translation>Wunjo es la runa de la felicidad, la runa luminosa de la alegría y la buena compañía, con forma de banderín que ondea sobre un salón. Llegan buenas noticias: una carta esperada, una riña resuelta, un éxito compartido con amigos. En casa reina la armonía. Disfruta de esta etapa sin buscarle pegas, y contagia tu alegría.</translation>
+        <translation>Wunjo es la runa de la felicidad, la runa luminosa de la alegría y la buena compañía, con forma de banderín que ondea sobre un salón. Llegan buenas noticias: una carta esperada, una riña resuelta, un éxito compartido con amigos. En casa reina la armonía. Disfruta de esta etapa sin temer que se tuerza, y contagia tu alegría.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1075,7 +1075,7 @@ La runa pertenece también a Freyr y a su hermana gemela Freyja, guardianes de l
     <message>
         <location line="+7"/>
         <source>Of all the trees of the north the yew lives longest, and its supple wood made the finest longbows; Eihwaz is its rune. Old lore sets it at the world&apos;s axis, reaching from the roots of death to the crown of life. Its message is plainly favourable: the way is clear, and the plan you have weighed so long may go ahead. Hold to it with the yew&apos;s endurance.</source>
-        <translation>De todos los árboles del norte, el tejo es el más longevo, y de su madera flexible salían los mejores arcos; Eihwaz es su runa. La tradición lo sitúa en el eje del mundo, de las raíces de la muerte a la copa de la vida. Su mensaje es claramente favorable: el camino está libre y el plan que tanto has sopesado puede seguir adelante. Sostenlo con la constancia del tejo.</translation>
+        <translation>De todos los árboles del norte, el tejo es el más longevo, y de su madera flexible salían los mejores arcos; Eihwaz es su runa. La tradición lo sitúa en el eje del mundo, de las raíces de la muerte a la copa de la vida. Su mensaje es claramente favorable: el camino está libre y el plan que tanto has sopesado puede seguir adelante. Persevera en él con la constancia del tejo.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1095,7 +1095,7 @@ La runa pertenece también a Freyr y a su hermana gemela Freyja, guardianes de l
     <message>
         <location line="+9"/>
         <source>Gebo is the gift, written as two plain strokes crossing. Among the Norse no gift was ever free: it forged a bond and called for another in return, so friendships, alliances and marriages were woven out of exchange. The rune speaks of partnership and of generosity flowing both ways. Give your time and care without keeping accounts, and accept help gracefully, since a refused gift can wound as deeply as a withheld one.</source>
-        <translation>Gebo es el regalo, escrito como dos simples trazos que se cruzan. Entre los nórdicos ningún regalo era gratis: forjaba un vínculo y pedía otro a cambio, y así las amistades, alianzas y matrimonios se tejían con intercambios. La runa habla de compañerismo y de generosidad en ambos sentidos. Da tu tiempo y tu cuidado sin llevar cuentas, y acepta la ayuda de buen grado, porque un regalo rechazado puede herir tanto como uno negado.</translation>
+        <translation>Gebo es el regalo, escrito como dos simples trazos que se cruzan. Entre los nórdicos ningún regalo era gratis: forjaba un vínculo y pedía otro a cambio, y así las amistades, alianzas y matrimonios se tejían con intercambios. La runa habla de unión y de generosidad en ambos sentidos. Da tu tiempo y tu cuidado sin llevar cuentas, y acepta la ayuda de buen grado, porque un regalo rechazado puede herir tanto como uno negado.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1145,7 +1145,7 @@ La runa pertenece también a Freyr y a su hermana gemela Freyja, guardianes de l
     <message>
         <location line="+6"/>
         <source>Two figures stand loosely chained to the Devil&apos;s pedestal, bonds they could slip at will. He is the dark side: greed, craving, the pull of easy comfort. Beware of materialistic decisions made from fear; what seems to bind you may be a choice.</source>
-        <translation>Dos figuras están atadas al pedestal del Diablo con cadenas flojas que podrían soltar a voluntad. Él es el lado oscuro: codicia, ansia, la atracción de la comodidad fácil. Desconfía de las decisiones materialistas nacidas del miedo; lo que parece atarte puede ser una elección.</translation>
+        <translation>Dos figuras, atadas al pedestal del Diablo con cadenas flojas, podrían zafarse a voluntad. Él es el lado oscuro: codicia, ansia, la atracción de la comodidad fácil. Desconfía de las decisiones materialistas nacidas del miedo; lo que parece atarte puede ser una elección.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1160,7 +1160,7 @@ La runa pertenece también a Freyr y a su hermana gemela Freyja, guardianes de l
     <message>
         <location line="+11"/>
         <source>Ansuz means god or deity, and it is the rune of Odin, who hung nine nights on the world tree to win the runes and the gift of poetry. It is also the rune of the mouth and of breath, of the word spoken and heard. Expect spiritual communication: a meaningful dream, a sign, wise counsel from an elder or a friend. Listen closely and speak with care, for in this season your words carry unusual weight.</source>
-        <translation>Ansuz significa dios o deidad, y es la runa de Odín, que pasó nueve noches colgado del árbol del mundo para ganar las runas y el don de la poesía. Es también la runa de la boca y del aliento, de la palabra dicha y escuchada. Espera una comunicación espiritual: un sueño revelador, una señal, el sabio consejo de un mayor o de un amigo. Escucha con atención y habla con cuidado, porque en esta etapa tus palabras pesan más de lo habitual.</translation>
+        <translation>Ansuz significa dios o deidad, y es la runa de Odín, que pasó nueve noches colgado del árbol del mundo para ganar las runas y el don de la poesía. Es también la runa de la boca y del aliento, de la palabra dicha y escuchada. Espera una comunicación espiritual: un sueño revelador, una señal, el sabio consejo de una persona mayor o de un amigo. Escucha con atención y habla con cuidado, porque en esta etapa tus palabras pesan más de lo habitual.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1175,7 +1175,7 @@ La runa pertenece también a Freyr y a su hermana gemela Freyja, guardianes de l
     <message>
         <location line="+7"/>
         <source>Mannaz is man, both the single person and the whole human race. The lore tells how the watchful god Heimdall walked among the households and fathered the families of mankind. The rune turns you towards yourself and towards others: know your own worth and limits, and work alongside the people around you.</source>
-        <translation>Mannaz es el hombre, tanto la persona sola como todo el género humano. La tradición cuenta que el vigilante dios Heimdall recorrió los hogares y engendró los linajes de la humanidad. La runa te vuelve hacia ti y hacia los demás: conoce tu propio valor y tus límites, y trabaja codo con codo con quienes te rodean.</translation>
+        <translation>Mannaz es el hombre, tanto el individuo como todo el género humano. La tradición cuenta que el vigilante dios Heimdall recorrió los hogares y engendró los linajes de la humanidad. La runa te vuelve hacia ti y hacia los demás: conoce tu propio valor y tus límites, y trabaja codo con codo con quienes te rodean.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -33,7 +33,7 @@
     <message>
         <location line="+6"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Une activité à domicile&#xa0;: lancez votre commerce sur Internet et gagnez de l’argent en ligne. Obtenez ce logiciel entièrement à votre marque pour votre site.</translation>
+        <translation>Activité à domicile&#xa0;: lancez votre commerce sur Internet et gagnez de l’argent en ligne. Obtenez ce logiciel entièrement à votre marque pour votre site.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -260,7 +260,7 @@
     <message>
         <location line="+20"/>
         <source>Visit us now at %1 for more free readings and join our forum</source>
-        <translation>Rejoignez-nous sur %1&#xa0;: lectures gratuites et forum</translation>
+        <translation>Lectures gratuites et forum vous attendent sur %1</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -312,7 +312,7 @@
         <source>Quillora is our collection of astrology, psychic, tarot, numerology and occult software, made with the same care as the program you have just used. Each one gives you a fresh way to look at yourself and at the people around you.
 
 Download the programs that speak to you, try them out, and share them with your friends and family: a reading means even more when you can compare it with someone you know.</source>
-        <translation>Quillora réunit nos logiciels d’astrologie, de voyance, de tarot, de numérologie et d’ésotérisme, faits avec le même soin que le programme que vous venez d’utiliser. Chacun vous offre un regard neuf sur vous-même et sur ceux qui vous entourent.
+        <translation>Quillora réunit nos logiciels d’astrologie, de voyance, de tarot, de numérologie et d’ésotérisme, conçus avec le même soin que le programme que vous venez d’utiliser. Chacun vous offre un regard neuf sur vous-même et sur ceux qui vous entourent.
 
 Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec vos amis et votre famille&#xa0;: une lecture prend encore plus de sens quand on peut la comparer avec celle d’un proche.</translation>
     </message>
@@ -339,7 +339,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
     <message>
         <location line="+2"/>
         <source>Our forum needs your help: visit it regularly and take part, and you help us to maintain it and to make more programs like this one.</source>
-        <translation>Notre forum a besoin de vous&#xa0;: rendez-vous-y souvent et participez, vous nous aiderez à le faire vivre et à créer d’autres programmes comme celui-ci.</translation>
+        <translation>Notre forum a besoin de vous&#xa0;: fréquentez-le et participez-y, vous nous aiderez ainsi à le faire vivre et à créer d’autres programmes comme celui-ci.</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@ Téléchargez les programmes qui vous parlent, essayez-les et partagez-les avec 
 Without them no name is left, so the reading cannot be saved.</source>
         <translation>%1
 
-Sans ces caractères, il ne reste aucun nom ; la lecture ne peut donc pas être enregistrée.</translation>
+Sans ces caractères, il ne reste rien du nom&#x202f;; la lecture ne peut donc pas être enregistrée.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -484,7 +484,7 @@ Sans ces caractères, il ne reste aucun nom ; la lecture ne peut donc pas être 
 Save the reading without them, with the name &quot;%2&quot;?</source>
         <translation>%1
 
-Enregistrer la lecture sans ces caractères, sous le nom « %2 » ?</translation>
+Enregistrer la lecture sans ces caractères, sous le nom «&#xa0;%2&#xa0;»&#x202f;?</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -523,7 +523,7 @@ Enregistrer la lecture sans ces caractères, sous le nom « %2 » ?</translation
     <message>
         <location filename="../engine/birthdetails.h" line="+30"/>
         <source>Please Enter Only Alphabet !</source>
-        <translation>Veuillez saisir uniquement les lettres A à Z, sans accents (é = e, ç = c).</translation>
+        <translation>Veuillez saisir uniquement des lettres de A à Z, sans accent (é = e, ç = c).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -647,7 +647,7 @@ Enregistrer la lecture sans ces caractères, sous le nom « %2 » ?</translation
     <message>
         <location line="+23"/>
         <source>Only one saved reading can be opened at a time.</source>
-        <translation>Une seule lecture enregistrée peut être ouverte à la fois.</translation>
+        <translation>Vous ne pouvez ouvrir qu’une lecture enregistrée à la fois.</translation>
     </message>
 </context>
 <context>
@@ -704,7 +704,7 @@ Enregistrer la lecture sans ces caractères, sous le nom « %2 » ?</translation
         <location line="+3"/>
         <source>A reading can be printed as a formatted report, exported to PDF through the print dialog, saved as a small .orv file and opened again later with a double-click.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Une lecture peut être imprimée sous forme de rapport mis en page, exportée en PDF depuis la boîte d’impression, enregistrée dans un petit fichier .orv et rouverte plus tard d’un double-clic.</translation>
+        <translation>Une lecture peut être imprimée sous forme de rapport mis en page, exportée en PDF depuis la boîte de dialogue d’impression, enregistrée dans un petit fichier .orv et rouverte plus tard d’un double-clic.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -980,7 +980,7 @@ Enregistrer la lecture sans ces caractères, sous le nom « %2 » ?</translation
     <message>
         <location filename="../ui/windows/offertexts.cpp" line="+12"/>
         <source>Our forum is the place online for everything mystic, from runes and tarot to the stars: visit %1 now!</source>
-        <translation>Notre forum est le lieu de tout ce qui est mystique, des runes et du tarot aux étoiles&#xa0;: visitez %1&#x202f;!</translation>
+        <translation>Notre forum réunit tout ce qui touche au mystique, des runes et du tarot aux étoiles&#xa0;: visitez %1&#x202f;!</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -990,7 +990,7 @@ Enregistrer la lecture sans ces caractères, sous le nom « %2 » ?</translation
     <message>
         <location line="+7"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.Click Here for more info on co-branding.</source>
-        <translation>Ce logiciel à vos couleurs&#xa0;: plus de fidélité et de visites pour votre site. Placez ici le nom et le lien de votre site. Détails dans «&#xa0;Aide&#xa0;». Cliquez ici pour en savoir plus.</translation>
+        <translation>Ce logiciel à vos couleurs&#xa0;: plus de fidélité et de visites pour votre site. Placez ici le nom et le lien de votre site. Voir le menu «&#xa0;Aide&#xa0;». Cliquez ici pour en savoir plus.</translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1039,7 @@ Enregistrer la lecture sans ces caractères, sous le nom « %2 » ?</translation
         <source>Fehu is the first stave of the old rune row, and its name means cattle. To the people who carved it, a herd was wealth that walked: it gave milk, hides and meat, it could be traded for land, and a tribe with sound beasts in the byre came safely through the winter. Drawn for you, Fehu promises material gain that is earned and keeps growing: a rise in pay, goods gathered in, old debts settled. Tend your means as a good herdsman tends his stock, and they will multiply.<byte value="xd"/>
 The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful earth, so it is read as an omen of fertility.</source>
         <extracomment>The CR LF before the sentence on Frey and Freya is a line break; keep it there.</extracomment>
-        <translation>Fehu est le premier signe de l’ancien alphabet runique, et son nom signifie bétail. Pour ceux qui le gravaient, un troupeau était une richesse sur pattes&#xa0;: il donnait lait, peaux et viande, s’échangeait contre des terres, et une tribu aux bêtes saines dans l’étable passait l’hiver en sûreté. Tiré pour vous, Fehu promet un gain matériel mérité et qui ne cesse de croître&#xa0;: une augmentation, des biens engrangés, de vieilles dettes réglées. Soignez vos ressources comme un bon bouvier soigne ses bêtes, et elles se multiplieront.<byte value="xd"/>
+        <translation>Fehu est le premier signe de l’ancien alphabet runique, et son nom signifie «&#xa0;bétail&#xa0;». Pour ceux qui le gravaient, un troupeau était une richesse sur pattes&#xa0;: il donnait lait, peaux et viande, s’échangeait contre des terres, et une tribu aux bêtes saines dans l’étable passait l’hiver en sûreté. Tiré pour vous, Fehu promet un gain matériel mérité et qui ne cesse de croître&#xa0;: une augmentation, des biens engrangés, de vieilles dettes réglées. Soignez vos ressources comme un bon bouvier soigne ses bêtes, et elles se multiplieront.<byte value="xd"/>
 La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la terre féconde&#x202f;; on y lit donc un présage de fertilité.</translation>
     </message>
     <message>
@@ -1055,7 +1055,7 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+6"/>
         <source>Drawn like the spread antlers of an elk, or a hand raised to ward off a blow, Algiz is the foremost rune of defence. It sets a shield between you and harm, turning aside envy, spite and the evil eye. While it guards you, heed your instincts about people: a door that feels wrong is best left shut.</source>
-        <translation>Tracée comme les bois d’un élan, ou une main levée pour parer un coup, Algiz est la rune de défense par excellence. Elle dresse un bouclier entre vous et le mal, détournant l’envie, la malveillance et le mauvais œil. Sous sa garde, fiez-vous à votre instinct sur les gens&#xa0;: une porte qui inspire la méfiance reste mieux fermée.</translation>
+        <translation>Tracée comme les bois d’un élan, ou une main levée pour parer un coup, Algiz est la rune de défense par excellence. Elle dresse un bouclier entre vous et le mal, détournant l’envie, la malveillance et le mauvais œil. Sous sa garde, fiez-vous à votre instinct face aux autres&#xa0;: mieux vaut laisser fermée une porte qui inspire la méfiance.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1075,27 +1075,27 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+7"/>
         <source>Of all the trees of the north the yew lives longest, and its supple wood made the finest longbows; Eihwaz is its rune. Old lore sets it at the world&apos;s axis, reaching from the roots of death to the crown of life. Its message is plainly favourable: the way is clear, and the plan you have weighed so long may go ahead. Hold to it with the yew&apos;s endurance.</source>
-        <translation>De tous les arbres du Nord, l’if vit le plus longtemps, et son bois souple donnait les meilleurs arcs&#x202f;; Eihwaz est sa rune. La tradition le place à l’axe du monde, des racines de la mort à la couronne de la vie. Son message est clairement favorable&#xa0;: la voie est libre, et le projet longtemps pesé peut aller de l’avant. Tenez ce cap avec l’endurance de l’if.</translation>
+        <translation>De tous les arbres du Nord, l’if vit le plus longtemps, et son bois souple donnait les meilleurs arcs&#x202f;; Eihwaz est sa rune. La tradition en fait l’axe du monde, des racines de la mort à la couronne de la vie. Son message est clairement favorable&#xa0;: la voie est libre, et le projet longtemps pesé peut aller de l’avant. Tenez ce cap avec l’endurance de l’if.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Raidho means riding, and it is bound to the wagon wheel that turns again and again along the road. It is the rune of the wheel of life, of the cycles that bring spring after winter and homecoming after departure. With Raidho as your stone, notice the rhythms of your days: which habits carry you forward and which only deepen the rut. One chapter closes so that the next can open. Journeys are favoured, and things fall into place when you keep pace.</source>
-        <translation>Raidho signifie «&#xa0;chevauchée&#xa0;», et elle est liée à la roue du chariot qui tourne encore et encore sur la route. C’est la rune de la roue de la vie, des cycles qui ramènent le printemps après l’hiver et le retour après le départ. Avec Raidho pour pierre, observez le rythme de vos jours&#xa0;: quelles habitudes vous font avancer, et lesquelles creusent l’ornière. Un chapitre se ferme pour que le suivant s’ouvre. Les voyages sont favorisés, et tout se met en place si vous gardez la cadence.</translation>
+        <translation>Raidho signifie «&#xa0;chevauchée&#xa0;», et elle est liée à la roue du chariot qui tourne sans fin sur la route. C’est la rune de la roue de la vie, des cycles qui ramènent le printemps après l’hiver et le retour après le départ. Avec Raidho pour pierre, observez le rythme de vos jours&#xa0;: quelles habitudes vous font avancer, et lesquelles ne font que creuser l’ornière. Un chapitre se ferme pour que le suivant s’ouvre. Les voyages sont favorisés, et tout se met en place si vous gardez la cadence.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Shaped like two sticks crossed to kindle fire by friction, Nauthiz is the rune of need, hardship and constraint. It warns of trouble ahead: delay, shortage, or an unwanted burden. Meet it calmly. Spend carefully, save your strength, and remember that need first taught people to make fire.</source>
-        <translation>Pareille à deux bâtons croisés pour allumer le feu par friction, Nauthiz est la rune du besoin, de la peine et de la contrainte. Elle annonce des ennuis&#xa0;: retard, manque ou fardeau importun. Restez calme. Dépensez peu, ménagez vos forces, et rappelez-vous&#xa0;: c’est le besoin qui apprit aux hommes à faire le feu.</translation>
+        <translation>Pareille à deux bâtons croisés pour allumer le feu par friction, Nauthiz est la rune du besoin, de la peine et de la contrainte. Elle annonce des ennuis&#xa0;: retard, manque ou fardeau importun. Restez calme. Dépensez avec prudence, ménagez vos forces, et rappelez-vous&#xa0;: c’est le besoin qui apprit aux hommes à faire le feu.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Hail can fall from a clear summer sky and flatten a field of barley in minutes, and Hagalaz is its rune. It speaks of disruption from outside, of order smashed by forces no one commands: the careful plan upset, the settled routine scattered. Cursing the storm changes nothing. Yet the old rune poem calls hail the whitest of grains, for it melts into water that feeds the soil it struck. What Hagalaz tears down clears ground for something sounder.</source>
-        <translation>La grêle peut tomber d’un ciel d’été sans nuage et coucher un champ d’orge en quelques minutes&#x202f;; Hagalaz est sa rune. Elle parle de bouleversements venus du dehors, d’un ordre brisé par des forces que nul ne commande&#xa0;: le plan soigné déjoué, la routine établie dispersée. Maudire l’orage n’y change rien. Pourtant le vieux poème runique nomme la grêle le plus blanc des grains, car elle fond en eau qui nourrit le sol qu’elle a frappé. Ce que Hagalaz abat fait place à plus solide.</translation>
+        <translation>La grêle peut tomber d’un ciel d’été sans nuage et coucher un champ d’orge en quelques minutes&#x202f;; Hagalaz est sa rune. Elle parle de bouleversements venus du dehors, d’un ordre brisé par des forces que nul ne commande&#xa0;: le plan soigné déjoué, la routine établie bousculée. Maudire l’orage n’y change rien. Pourtant le vieux poème runique nomme la grêle le plus blanc des grains, car elle fond en une eau qui nourrit le sol qu’elle a frappé. Ce que Hagalaz abat fait place à plus solide.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Gebo is the gift, written as two plain strokes crossing. Among the Norse no gift was ever free: it forged a bond and called for another in return, so friendships, alliances and marriages were woven out of exchange. The rune speaks of partnership and of generosity flowing both ways. Give your time and care without keeping accounts, and accept help gracefully, since a refused gift can wound as deeply as a withheld one.</source>
-        <translation>Gebo est le don, écrit de deux simples traits qui se croisent. Chez les Nordiques, aucun présent n’était gratuit&#xa0;: il scellait un lien et appelait un retour, si bien qu’amitiés, alliances et mariages se tissaient d’échanges. La rune parle de partenariat et de générosité dans les deux sens. Donnez votre temps et vos soins sans compter, et acceptez l’aide avec grâce, car un don refusé peut blesser autant qu’un don retenu.</translation>
+        <translation>Gebo est le don, écrit de deux simples traits qui se croisent. Chez les Nordiques, aucun présent n’était gratuit&#xa0;: il scellait un lien et appelait un retour, si bien qu’amitiés, alliances et mariages se tissaient d’échanges. La rune parle de partenariat et de générosité dans les deux sens. Donnez votre temps et vos soins sans compter, et acceptez l’aide de bonne grâce, car un don refusé peut blesser autant qu’un don retenu.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1105,7 +1105,7 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+6"/>
         <source>Seated between a dark and a light pillar, the High Priestess keeps a scroll of hidden knowledge half concealed in her lap. Your inner voice is unusually clear. When a choice must be made, let intuition lead and reasons follow.</source>
-        <translation>Assise entre un pilier sombre et un pilier clair, la Grande Prêtresse garde sur ses genoux, à demi caché, un rouleau de savoir secret. Votre voix intérieure est d’une clarté rare. Face à un choix, laissez l’intuition guider et les raisons suivre.</translation>
+        <translation>Assise entre un pilier sombre et un pilier clair, la Grande Prêtresse garde sur ses genoux, à demi caché, un rouleau de savoir secret. Votre voix intérieure est d’une clarté rare. Face à un choix, laissez l’intuition mener, les raisons suivront.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1115,12 +1115,12 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+6"/>
         <source>A winding path runs between two towers under the Moon, while a dog and a wolf howl and a crayfish climbs from the pool. Your intuition is at its height and dreams may carry messages, but moonlight deceives. Launch no new venture; wait for daylight.</source>
-        <translation>Sous la Lune, un chemin sinueux passe entre deux tours&#x202f;; un chien et un loup hurlent, une écrevisse sort de l’étang. Votre intuition est à son comble et les rêves peuvent porter des messages, mais la lune trompe. Ne lancez rien de nouveau&#x202f;; attendez le jour.</translation>
+        <translation>Sous la Lune, un chemin sinueux passe entre deux tours&#x202f;; un chien et un loup hurlent, une écrevisse sort de l’étang. Votre intuition est à son comble et les rêves peuvent porter des messages, mais le clair de lune trompe. Ne lancez rien de nouveau&#x202f;; attendez le jour.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On the Strength card a woman closes the jaws of a lion with her bare hands, calmly and without fear. It speaks of courage and will power rather than force. Do not let small irritations wear you down; keep your eyes on the big picture and the distant goal. A steady heart will tame what effort alone never could.</source>
-        <translation>Sur la carte de la Force, une femme referme à mains nues la gueule d’un lion, calmement et sans crainte. Elle parle de courage et de volonté plutôt que de force brute. Ne laissez pas les petits agacements vous user&#x202f;; gardez en vue l’ensemble et le but lointain. Un cœur ferme domptera ce que l’effort seul n’a jamais pu.</translation>
+        <translation>Sur la carte de la Force, une femme referme à mains nues la gueule d’un lion, calmement et sans crainte. La carte parle de courage et de volonté plutôt que de force brute. Ne laissez pas les petits agacements vous user&#x202f;; gardez en vue l’ensemble et le but lointain. Un cœur ferme domptera ce que l’effort seul n’aurait jamais pu.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1140,7 +1140,7 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+6"/>
         <source>The Hierophant guards tradition, ritual and social rank. You may feel torn between what society expects of you and what you privately believe. Respect custom, but never sell your convictions for status.</source>
-        <translation>Le Hiérophante garde la tradition, le rite et le rang social. Ce que la société attend de vous et ce que vous croyez en secret peuvent vous déchirer. Respectez les usages, sans jamais vendre vos convictions pour un statut.</translation>
+        <translation>Le Hiérophante garde la tradition, le rite et le rang social. Ce que la société attend de vous et ce que vous croyez en secret peuvent vous déchirer. Respectez les usages, sans jamais troquer vos convictions contre un statut.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1150,7 +1150,7 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+6"/>
         <source>A dancer framed by a laurel wreath fills the World card, the figure of completion and wholeness. It asks for trust, in yourself and in those who have earned it. Before you commit, weigh both sides of the question fairly and calmly; then the circle will close well.</source>
-        <translation>Une danseuse ceinte d’une couronne de laurier emplit la carte du Monde, figure d’accomplissement et de plénitude. Elle demande la confiance, en vous-même et en ceux qui l’ont méritée. Avant de vous engager, pesez le pour et le contre avec équité et calme&#x202f;; le cercle se refermera bien.</translation>
+        <translation>Une danseuse ceinte d’une couronne de laurier emplit la carte du Monde, figure d’accomplissement et de plénitude. Elle appelle à la confiance, en vous-même et en ceux qui l’ont méritée. Avant de vous engager, pesez le pour et le contre avec équité et calme&#x202f;; alors le cercle se refermera bien.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1160,12 +1160,12 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+11"/>
         <source>Ansuz means god or deity, and it is the rune of Odin, who hung nine nights on the world tree to win the runes and the gift of poetry. It is also the rune of the mouth and of breath, of the word spoken and heard. Expect spiritual communication: a meaningful dream, a sign, wise counsel from an elder or a friend. Listen closely and speak with care, for in this season your words carry unusual weight.</source>
-        <translation>Ansuz signifie dieu ou divinité&#x202f;; c’est la rune d’Odin, qui resta pendu neuf nuits à l’arbre du monde pour gagner les runes et le don de poésie. C’est aussi la rune de la bouche et du souffle, de la parole dite et entendue. Attendez-vous à un message spirituel&#xa0;: un rêve chargé de sens, un signe, le sage conseil d’un aîné ou d’un ami. Écoutez bien et parlez avec soin, car vos mots pèsent aujourd’hui plus que d’ordinaire.</translation>
+        <translation>Ansuz signifie «&#xa0;dieu&#xa0;» ou «&#xa0;divinité&#xa0;»&#x202f;; c’est la rune d’Odin, qui resta pendu neuf nuits à l’arbre du monde pour gagner les runes et le don de poésie. C’est aussi la rune de la bouche et du souffle, de la parole dite et entendue. Attendez-vous à un message spirituel&#xa0;: un rêve chargé de sens, un signe, le sage conseil d’un aîné ou d’un ami. Écoutez bien et parlez avec soin, car en ce moment vos mots pèsent plus que d’ordinaire.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A single straight stroke like an icicle hanging from the eaves, Isa is the rune of ice. When it appears, things freeze: plans stall, answers are slow, and feelings may cool between people who were close. Pushing against stagnation only wastes strength, like hacking at a frozen river. Treat the stillness as a season for rest and reflection. Remember too that winter ice bridges the lake, so a path closed in summer may open. The thaw will come.</source>
-        <translation>Un simple trait droit, tel un glaçon pendu au bord du toit&#xa0;: Isa est la rune de la glace. Quand elle paraît, tout se fige&#xa0;: les projets calent, les réponses tardent, et les sentiments peuvent refroidir entre des proches. Lutter contre la stagnation ne fait qu’user vos forces, comme frapper une rivière gelée. Voyez dans ce calme une saison de repos et de réflexion. Songez aussi que la glace d’hiver jette un pont sur le lac&#xa0;: un chemin fermé l’été peut s’ouvrir. Le dégel viendra.</translation>
+        <translation>Un simple trait droit, tel un glaçon pendu au bord du toit&#xa0;: Isa est la rune de la glace. Quand elle apparaît, tout se fige&#xa0;: les projets calent, les réponses tardent, et les sentiments peuvent refroidir entre des proches. Lutter contre la stagnation ne fait qu’user vos forces, comme s’acharner sur une rivière gelée. Voyez dans ce calme une saison de repos et de réflexion. Songez aussi que la glace d’hiver jette un pont sur le lac&#xa0;: un chemin fermé l’été peut s’ouvrir. Le dégel viendra.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1175,7 +1175,7 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+7"/>
         <source>Mannaz is man, both the single person and the whole human race. The lore tells how the watchful god Heimdall walked among the households and fathered the families of mankind. The rune turns you towards yourself and towards others: know your own worth and limits, and work alongside the people around you.</source>
-        <translation>Mannaz est l’homme, à la fois la personne seule et le genre humain tout entier. La légende raconte que le dieu vigilant Heimdall alla de foyer en foyer et engendra les lignées des hommes. La rune vous tourne vers vous-même et vers les autres&#xa0;: connaissez votre valeur et vos limites, et œuvrez avec ceux qui vous entourent.</translation>
+        <translation>Mannaz est l’homme, à la fois l’individu et le genre humain tout entier. La légende raconte que le dieu vigilant Heimdall alla de foyer en foyer et engendra les lignées des hommes. La rune vous tourne vers vous-même et vers les autres&#xa0;: connaissez votre valeur et vos limites, et œuvrez avec ceux qui vous entourent.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1191,13 +1191,13 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+8"/>
         <source>Two sphinxes, one black and one white, draw the victor in the Chariot, each pulling its own way. Success will come soon, but only to those who persevere. Hold the reins firmly, keep rival forces in check and stay on course to the very end.</source>
-        <translation>Deux sphinx, l’un noir et l’autre blanc, tirent le vainqueur sur le Chariot, chacun de son côté. Le succès viendra bientôt, mais seulement pour qui persévère. Tenez les rênes fermement, maîtrisez les forces rivales et gardez le cap jusqu’au bout.</translation>
+        <translation>Deux sphinx, l’un noir et l’autre blanc, tirent le Chariot du vainqueur, chacun de son côté. Le succès viendra bientôt, mais seulement pour qui persévère. Tenez les rênes fermement, maîtrisez les forces rivales et gardez le cap jusqu’au bout.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Two sphinxes, one black and one white, draw the victor in the Chariot, each pulling its own way. Success will come soon, but only to those who persevere. Hold the reins firmly, keep rival forces in check and stay on course to the very end. </source>
         <extracomment>The Chariot text once more: translate it the same way and keep the one trailing blank.</extracomment>
-        <translation>Deux sphinx, l’un noir et l’autre blanc, tirent le vainqueur sur le Chariot, chacun de son côté. Le succès viendra bientôt, mais seulement pour qui persévère. Tenez les rênes fermement, maîtrisez les forces rivales et gardez le cap jusqu’au bout. </translation>
+        <translation>Deux sphinx, l’un noir et l’autre blanc, tirent le Chariot du vainqueur, chacun de son côté. Le succès viendra bientôt, mais seulement pour qui persévère. Tenez les rênes fermement, maîtrisez les forces rivales et gardez le cap jusqu’au bout. </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1207,7 +1207,7 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="+6"/>
         <source>A child rides a white horse before a wall of sunflowers under the blazing Sun. Enthusiasm and vitality are yours to spend. The hard work you have put in will bear fruit soon, so bask in the warmth and share it generously.</source>
-        <translation>Un enfant monte un cheval blanc devant un mur de tournesols, sous le Soleil éclatant. L’enthousiasme et la vitalité sont à vous. Le dur labeur fourni portera bientôt ses fruits&#x202f;; profitez de la chaleur et partagez-la généreusement.</translation>
+        <translation>Un enfant monte un cheval blanc devant un mur de tournesols, sous le Soleil éclatant. L’enthousiasme et la vitalité sont à vous. Vos efforts porteront bientôt leurs fruits&#x202f;; profitez de la chaleur et partagez-la généreusement.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1288,7 +1288,7 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
     <message>
         <location line="-62"/>
         <source>Lines too long for this box are broken over several; the breaks are not part of the text.</source>
-        <translation>Les lignes trop longues pour cette fenêtre sont coupées en plusieurs ; ces coupures ne font pas partie du texte.</translation>
+        <translation>Les lignes trop longues pour cette fenêtre sont coupées&#x202f;; ces coupures ne font pas partie du texte.</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -1571,7 +1571,7 @@ Fichier introuvable. Veuillez vérifier le nom du fichier et réessayer.</transl
     <message>
         <location filename="../persistence/scrambler.cpp" line="+59"/>
         <source>The name holds characters that a saved reading cannot keep: %1</source>
-        <translation>Le nom contient des caractères qu’une lecture enregistrée ne peut pas garder&#xa0;: %1</translation>
+        <translation>Le nom contient des caractères qu’une lecture enregistrée ne peut pas conserver&#xa0;: %1</translation>
     </message>
 </context>
 <context>
