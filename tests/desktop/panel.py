@@ -54,6 +54,24 @@ def atom(name):
 
 
 XA_ATOM, XA_CARDINAL = 4, 6
+
+
+def root_property(name, kind, length):
+    """The root window's property as a list of numbers, or None while it is not set."""
+    got_kind = ctypes.c_ulong()
+    fmt = ctypes.c_int()
+    count = ctypes.c_ulong()
+    left = ctypes.c_ulong()
+    data = ctypes.POINTER(ctypes.c_long)()
+    if x11.XGetWindowProperty(display, root, atom(name), 0, length, 0, kind,
+                              ctypes.byref(got_kind), ctypes.byref(fmt), ctypes.byref(count),
+                              ctypes.byref(left), ctypes.byref(data)) != 0 or not data:
+        return None
+    values = [data[i] for i in range(count.value)]
+    x11.XFree(data)
+    return values if len(values) == length else None
+
+
 window = x11.XCreateSimpleWindow(display, root, 0, screen_height - height, width, height, 0, 0,
                                  0x404040)
 dock = (ctypes.c_ulong * 1)(atom("_NET_WM_WINDOW_TYPE_DOCK"))
@@ -81,25 +99,22 @@ x11.XFlush(display)
 
 
 def work_area_height():
-    kind = ctypes.c_ulong()
-    fmt = ctypes.c_int()
-    count = ctypes.c_ulong()
-    left = ctypes.c_ulong()
-    data = ctypes.POINTER(ctypes.c_long)()
-    if x11.XGetWindowProperty(display, root, atom("_NET_WORKAREA"), 0, 4, 0, XA_CARDINAL,
-                              ctypes.byref(kind), ctypes.byref(fmt), ctypes.byref(count),
-                              ctypes.byref(left), ctypes.byref(data)) != 0 or count.value < 4:
-        return None
-    value = data[3]
-    x11.XFree(data)
-    return value
+    area = root_property("_NET_WORKAREA", XA_CARDINAL, 4)
+    return area[3] if area else None
 
 
-for _ in range(300):
+# Openbox now and then leaves a dock that maps while it starts out of its work area altogether
+# (one start in three on a loaded machine), so show the panel afresh until the area leaves it out.
+x11.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+for attempt in range(300):
     if work_area_height() == screen_height - height:
         with open(ready_file, "w") as f:
             f.write("ready\n")
         break
+    if attempt % 10 == 9:
+        x11.XUnmapWindow(display, window)
+        x11.XMapWindow(display, window)
+        x11.XFlush(display)
     time.sleep(0.1)
 else:
     sys.exit("panel.py: the window manager never left the panel out of the work area")
