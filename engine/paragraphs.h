@@ -227,7 +227,8 @@ inline constexpr char kPerthro[] = QT_TRANSLATE_NOOP(
 
 // Tarot cards of the favourable planets.
 // The two halves meet with no blank between them; readers have always seen it so.
-//: Keep the two halves joined with no blank after the full stop, as in the English.
+//: The English joins the two sentences with no blank after the full stop; write the blank
+//: your language sets between sentences.
 inline constexpr char kEmperor[] = QT_TRANSLATE_NOOP(
     "orv::Paragraphs",
     "The Emperor sits on a stone throne carved with rams' heads, the ruler who turns chaos "

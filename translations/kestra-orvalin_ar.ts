@@ -1183,9 +1183,9 @@ The rune also belongs to Frey and his twin sister Freya, keepers of the fruitful
         <translation>كأس النرد والقرعة المسحوبة من الصندوق هما صورتا رونة Perthro، رونة المصادفة والأسرار التي تحفظها النورنات اللواتي ينسجن كل قَدَر. وهي تبشّر بضربة حظ مفاجئة: ربح غير متوقع، أو لقاء بالمصادفة، أو باب ينفتح دون إنذار. والحظ يحالف المستعد، فابقَ متيقّظًا ومستعدًّا للتصرف. ولا تراهن أبدًا بما لا تقدر على خسارته.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The Emperor sits on a stone throne carved with rams&apos; heads, the ruler who turns chaos into order. He asks you to organise your affairs and to plan each action well before you take it.Competition brings out your best; authority sits well on you, and wealth gathered with discipline makes for stability.</source>
-        <extracomment>Keep the two halves joined with no blank after the full stop, as in the English.</extracomment>
+        <extracomment>The English joins the two sentences with no blank after the full stop; write the blank your language sets between sentences.</extracomment>
         <translation>يجلس الإمبراطور على عرش حجري منقوش برؤوس الكباش، وهو الحاكم الذي يحوّل الفوضى إلى نظام. ويطلب منك أن تنظّم شؤونك وأن تخطط لكل خطوة جيدًا قبل أن تقدم عليها. المنافسة تُخرج أفضل ما فيك، والسلطة تليق بك، والثروة التي تُجمع بانضباط تصنع الاستقرار.</translation>
     </message>
     <message>

@@ -1183,9 +1183,9 @@ Die Rune gehört auch Freyr und seiner Zwillingsschwester Freyja, den Hütern de
         <translation>Würfelbecher und gezogenes Los sind die Bilder von Perthro, der Rune des Zufalls und der Geheimnisse der Nornen, die jedes Schicksal weben. Sie kündigt plötzliches Glück an: einen unverhofften Gewinn, eine zufällige Begegnung, eine Tür, die unerwartet aufgeht. Das Glück hilft den Vorbereiteten: Bleiben Sie wachsam und bereit zu handeln. Setzen Sie nie mehr, als Sie verlieren können.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The Emperor sits on a stone throne carved with rams&apos; heads, the ruler who turns chaos into order. He asks you to organise your affairs and to plan each action well before you take it.Competition brings out your best; authority sits well on you, and wealth gathered with discipline makes for stability.</source>
-        <extracomment>Keep the two halves joined with no blank after the full stop, as in the English.</extracomment>
+        <extracomment>The English joins the two sentences with no blank after the full stop; write the blank your language sets between sentences.</extracomment>
         <translation>Der Herrscher sitzt auf einem Steinthron mit Widderköpfen, der Regent, der Chaos in Ordnung verwandelt. Er bittet Sie, Ihre Angelegenheiten zu ordnen und jeden Schritt gut zu planen, bevor Sie ihn angehen. Wettbewerb bringt Ihr Bestes hervor; Autorität steht Ihnen gut, und mit Disziplin erworbener Wohlstand schafft Beständigkeit.</translation>
     </message>
     <message>

@@ -1183,9 +1183,9 @@ La runa pertenece también a Freyr y a su hermana gemela Freyja, guardianes de l
         <translation>El cubilete y la suerte sacada de la caja son las imágenes de Perthro, runa del azar y de los misterios de las Nornas, tejedoras del destino. Anuncia un golpe de suerte repentino: una ganancia inesperada, un encuentro casual, una puerta que se abre sin aviso. La fortuna favorece a quien está preparado: mantente alerta y actúa a tiempo. Nunca apuestes lo que no puedas perder.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The Emperor sits on a stone throne carved with rams&apos; heads, the ruler who turns chaos into order. He asks you to organise your affairs and to plan each action well before you take it.Competition brings out your best; authority sits well on you, and wealth gathered with discipline makes for stability.</source>
-        <extracomment>Keep the two halves joined with no blank after the full stop, as in the English.</extracomment>
+        <extracomment>The English joins the two sentences with no blank after the full stop; write the blank your language sets between sentences.</extracomment>
         <translation>El Emperador se sienta en un trono de piedra tallado con cabezas de carnero, el soberano que convierte el caos en orden. Te pide que organices tus asuntos y que planees bien cada acción antes de emprenderla. La competencia saca lo mejor de ti; la autoridad te sienta bien, y la riqueza reunida con disciplina da estabilidad.</translation>
     </message>
     <message>

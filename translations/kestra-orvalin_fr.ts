@@ -1183,9 +1183,9 @@ La rune appartient aussi à Freyr et à sa sœur jumelle Freyja, gardiens de la 
         <translation>Le cornet à dés et le sort tiré de la boîte sont les images de Perthro, rune du hasard et des mystères gardés par les Nornes qui tissent chaque destin. Elle annonce un coup de chance soudain&#xa0;: un gain inattendu, une rencontre fortuite, une porte qui s’ouvre sans prévenir. La fortune sourit à qui s’est préparé&#xa0;: gardez l’œil ouvert et la main prête. Ne misez jamais ce que vous ne pouvez pas perdre.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The Emperor sits on a stone throne carved with rams&apos; heads, the ruler who turns chaos into order. He asks you to organise your affairs and to plan each action well before you take it.Competition brings out your best; authority sits well on you, and wealth gathered with discipline makes for stability.</source>
-        <extracomment>Keep the two halves joined with no blank after the full stop, as in the English.</extracomment>
+        <extracomment>The English joins the two sentences with no blank after the full stop; write the blank your language sets between sentences.</extracomment>
         <translation>L’Empereur siège sur un trône de pierre orné de têtes de bélier, le souverain qui change le chaos en ordre. Il vous demande d’organiser vos affaires et de bien préparer chaque action avant de l’entreprendre. La compétition révèle le meilleur de vous-même&#x202f;; l’autorité vous sied, et la richesse amassée avec discipline assure la stabilité.</translation>
     </message>
     <message>
