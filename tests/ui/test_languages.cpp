@@ -144,40 +144,20 @@ std::map<std::string, QList<Shown>> walkWindows(const std::string& language) {
               language == "en" ? "" : language);
     std::map<std::string, QList<Shown>> seen;
     modStavemancy::reset();
-    auto* main = newMainWindow();
-    main->show();
-    for (const bool coBrand : {false, true}) {
-        main->bringOfferForward(coBrand);
-        seen[coBrand ? "main window, co-brand offer" : "main window"] = textsOf(main);
-    }
-    main->txtName()->setText(QStringLiteral("Ann"));
-    main->cmbDate()->setCurrentIndex(4);
-    main->cmbMonth()->setCurrentIndex(3);
-    main->cmbYear()->setCurrentIndex(80);
-    main->cmdStavemancy_Click();
-    frmDisplay* reading = windows().readingWindow();
-    EXPECT_NE(reading, nullptr);
-    if (!reading)
-        return seen;
-    auto* tabs = reading->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        tabs->setCurrentIndex(tab);
-        seen["reading window tab " + std::to_string(tab)] = textsOf(reading);
-    }
-    {
-        frmSave report(windows(), reading);
-        report.show();
-        seen["report window"] = textsOf(&report);
-        seen["report"] = {{QStringLiteral("report"), report.RTB->toPlainText()}};
-    }
-    {
-        frmAbout about(reading);
-        about.show();
-        seen["about box"] = textsOf(&about);
-    }
-    windows().showExitScreen();
-    seen["exit screen"] = textsOf(windows().exitScreen());
-    closeAllWindows();
+    frmMain* main = newMainWindow();
+    forEveryWindow(windows(), main, [&](const std::string& name, QWidget* window) {
+        if (name == "main window") {
+            for (const bool coBrand : {false, true}) {
+                main->bringOfferForward(coBrand);
+                seen[coBrand ? "main window, co-brand offer" : "main window"] = textsOf(main);
+            }
+            return;
+        }
+        seen[name] = textsOf(window);
+        if (name == "report window")
+            seen["report"] = {
+                {QStringLiteral("report"), static_cast<frmSave*>(window)->RTB->toPlainText()}};
+    });
     return seen;
 }
 

@@ -114,41 +114,18 @@ std::map<std::string, Layout> layoutsIn(const QString& language, orv::WindowMana
     std::map<std::string, Layout> seen;
     modStavemancy::reset();
     frmMain* main = windows.createMainWindow(orv::WindowManager::ReadingAhead::Skip);
-    main->show();
-    seen["main window"] = layoutOf(main);
-    main->txtName()->setText(QStringLiteral("ANN"));
-    main->cmbDate()->setCurrentIndex(4);
-    main->cmbMonth()->setCurrentIndex(3);
-    main->cmbYear()->setCurrentIndex(80);
-    main->cmdStavemancy_Click();
-    frmDisplay* reading = windows.readingWindow();
-    EXPECT_NE(reading, nullptr);
-    if (!reading)
-        return seen;
-    auto* tabs = reading->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        tabs->setCurrentIndex(tab);
-        seen["reading window tab " + std::to_string(tab)] = layoutOf(reading);
-    }
-    {
-        frmSave report(windows, reading);
-        report.show();
-        seen["report window"] = layoutOf(&report);
+    const bool rightToLeft = language == QStringLiteral("ar");
+    forEveryWindow(windows, main, [&](const std::string& name, QWidget* window) {
+        seen[name] = layoutOf(window);
+        if (name != "report window")
+            return;
         // Every line of the report runs from the right, the empty ones too.
-        const bool rightToLeft = language == QStringLiteral("ar");
-        for (QTextBlock block = report.RTB->document()->begin(); block.isValid();
+        const auto* report = static_cast<frmSave*>(window);
+        for (QTextBlock block = report->RTB->document()->begin(); block.isValid();
              block = block.next())
             EXPECT_EQ(block.textDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
                 << "report line " << block.blockNumber();
-    }
-    {
-        frmAbout about(reading);
-        about.show();
-        seen["about box"] = layoutOf(&about);
-    }
-    windows.showExitScreen();
-    seen["exit screen"] = layoutOf(windows.exitScreen());
-    closeAllWindows();
+    });
     return seen;
 }
 

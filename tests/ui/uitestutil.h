@@ -6,8 +6,11 @@
 #include "engine/modstavemancy.h"
 #include "support/fakeplatform.h"
 #include "support/printers.h"
+#include "ui/windows/frmabout.h"
 #include "ui/windows/frmdisplay.h"
+#include "ui/windows/frmexitscreen.h"
 #include "ui/windows/frmmain.h"
+#include "ui/windows/frmsave.h"
 #include "ui/windows/windowmanager.h"
 
 #include <QAction>
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
@@ -27,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 
 namespace uitest {
 
@@ -107,6 +112,43 @@ inline frmDisplay* readingBuiltAhead() {
         return found != nullptr;
     });
     return found;
+}
+
+// Shows every window a user can meet, one after the other, and hands each to `look` while it is
+// up: the main window, the reading window on each tab (Ann, born 5 April 1980), the report
+// window, the about box and the exit screen; closes them all afterwards.
+inline void
+forEveryWindow(orv::WindowManager& windows, frmMain* main,
+               const std::function<void(const std::string& name, QWidget* window)>& look) {
+    main->show();
+    look("main window", main);
+    main->txtName()->setText(QStringLiteral("Ann"));
+    main->cmbDate()->setCurrentIndex(4);
+    main->cmbMonth()->setCurrentIndex(3);
+    main->cmbYear()->setCurrentIndex(80);
+    main->cmdStavemancy_Click();
+    frmDisplay* reading = windows.readingWindow();
+    EXPECT_NE(reading, nullptr);
+    if (!reading)
+        return;
+    auto* tabs = reading->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        look("reading window tab " + std::to_string(tab), reading);
+    }
+    {
+        frmSave report(windows, reading);
+        report.show();
+        look("report window", &report);
+    }
+    {
+        frmAbout about(reading);
+        about.show();
+        look("about box", &about);
+    }
+    windows.showExitScreen();
+    look("exit screen", windows.exitScreen());
+    closeAllWindows();
 }
 
 // Whether the way out of the program was taken: the exit screen is up, or (before it exists)
