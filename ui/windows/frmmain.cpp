@@ -111,10 +111,12 @@ void frmMain::Form_Load() {
     for (int month = 0; month < months.size(); ++month)
         cmbMonth_->addItem(orv::shownMonthName(month), months.at(month));
     // Days and years likewise show in the language's digits and carry the Western ones.
-    for (DateList* list : {cmbDate_, cmbYear_}) {
-        for (const QString& number : list == cmbDate_ ? orv::dayEntries() : orv::yearEntries())
+    const auto fillNumbers = [](DateList* list, const QStringList& numbers) {
+        for (const QString& number : numbers)
             list->addItem(orv::shownNumber(number), number);
-    }
+    };
+    fillNumbers(cmbDate_, orv::dayEntries());
+    fillNumbers(cmbYear_, orv::yearEntries());
     cmbDate_->setCurrentIndex(0);
     cmbMonth_->setCurrentIndex(0);
     cmbYear_->setCurrentIndex(0);
